@@ -1,0 +1,200 @@
+// Console records, line control, free-format statements and the end of a run.
+#include "console/console.hpp"
+
+#include <cctype>
+
+namespace console {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr int kFreeRecordWidth = 79;  // characters after the leading blank
+constexpr std::string_view kPlainStop = "Stop - Program terminated.";
+
+}  // namespace
+
+bool is_console_name(std::string_view name) {
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  const auto dot = name.find('.');
+  const std::string_view base = name.substr(0, dot);
+  if (base.size() != 3) return false;
+  return std::toupper(static_cast<unsigned char>(base[0])) == 'C' &&
+         std::toupper(static_cast<unsigned char>(base[1])) == 'O' &&
+         std::toupper(static_cast<unsigned char>(base[2])) == 'N';
+}
+
+Console::Console(std::istream& in, std::ostream& out, bool terminal)
+    : out_(out), in_(in, "CON"), terminal_(terminal) {}
+
+void Console::emit(std::string_view bytes) {
+  out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  check_stream();
+}
+
+void Console::check_stream() {
+  if (!failed_ && out_.bad()) {
+    failed_ = true;
+    fail(ErrorCode::kWriteFailed, "WRITE", "CON");
+  }
+}
+
+void Console::record(std::string_view rec, bool continue_mark) {
+  if (rec.empty()) rec = " ";
+  if (continue_pending_) {
+    emit(rec);
+  } else {
+    switch (rec.front()) {
+      case '0':
+        emit(line_open_ ? "\r\n\r\n" : kCrLf);
+        break;
+      case '1':
+        emit("\r\n\f\b \r");
+        break;
+      case '+':
+        emit("\r");
+        break;
+      default:
+        if (line_open_) emit(kCrLf);
+        break;
+    }
+    emit(rec.substr(1));
+  }
+  line_open_ = true;
+  continue_pending_ = continue_mark;
+}
+
+void Console::before_read() {
+  if (terminal_ && line_open_ && !continue_pending_) emit(kCrLf);
+  flush();
+  if (terminal_) line_open_ = false;
+  continue_pending_ = false;
+}
+
+ConsoleRead::ConsoleRead(Console& con) : list_((con.before_read(), con.in_)) {}
+
+ConsoleRead Console::read() { return ConsoleRead(*this); }
+
+std::string Console::read_line() {
+  before_read();
+  return read_whole_line(in_);
+}
+
+void Console::close_unit() {
+  if (line_open_) emit(kCrLf);
+  line_open_ = false;
+  continue_pending_ = false;
+}
+
+void Console::flush() {
+  out_.flush();
+  check_stream();
+}
+
+void Console::finish_with_stop(const std::optional<std::string>& text) {
+  if (line_open_) emit(kCrLf);
+  emit(text ? std::string_view(*text) : kPlainStop);
+  emit(kCrLf);
+  line_open_ = false;
+  continue_pending_ = false;
+  close_at_exit();
+}
+
+void Console::close_at_exit() {
+  close_unit();
+  flush();
+}
+
+void Console::flush_quietly() {
+  failed_ = true;  // no further reports from here
+  if (!out_.bad()) out_.flush();
+}
+
+void Console::close_quietly() {
+  failed_ = true;  // no further reports from here
+  if (!out_.bad()) {
+    if (line_open_) out_.write(kCrLf.data(), static_cast<std::streamsize>(kCrLf.size()));
+    out_.flush();
+  }
+  line_open_ = false;
+}
+
+FreeRecord::FreeRecord(RecordSink& sink) : sink_(sink), cur_(" ") {}
+
+FreeRecord& FreeRecord::text(std::string_view t) {
+  after_number_ = false;
+  for (;;) {
+    const auto space = static_cast<std::size_t>(kFreeRecordWidth - used_);
+    if (t.size() <= space) {
+      cur_.append(t);
+      used_ += static_cast<int>(t.size());
+      return *this;
+    }
+    cur_.append(t.substr(0, space));
+    sink_.record(cur_);
+    cur_ = " ";
+    used_ = 0;
+    t.remove_prefix(space);
+  }
+}
+
+void FreeRecord::number(std::string_view digits, int width) {
+  int w = after_number_ ? width + 1 : width;
+  if (w > kFreeRecordWidth - used_) {
+    sink_.record(cur_);
+    cur_ = " ";
+    used_ = 0;
+    w = width;
+  }
+  const auto pad = static_cast<std::size_t>(w) > digits.size() ? static_cast<std::size_t>(w) - digits.size() : 0;
+  cur_.append(pad, ' ');
+  cur_.append(digits);
+  used_ += static_cast<int>(pad + digits.size());
+  after_number_ = true;
+}
+
+FreeRecord& FreeRecord::integer(std::int64_t v) {
+  number(std::to_string(v), kFreeIntWidth);
+  return *this;
+}
+
+FreeRecord& FreeRecord::real(double v) {
+  number(free_real_text(v), kFreeRealWidth);
+  return *this;
+}
+
+void FreeRecord::end() { sink_.record(cur_); }
+
+void write_fields(RecordSink& sink, std::string_view lead, const std::string* fields, std::size_t count,
+                  std::size_t per_record) {
+  std::string rec;
+  for (std::size_t i = 0; i < count; i += per_record) {
+    rec.assign(lead);
+    for (std::size_t k = i; k < count && k < i + per_record; ++k) rec += fields[k];
+    sink.record(rec);
+  }
+  if (count == 0) sink.record(lead);
+}
+
+void DiskRecords::record(std::string_view rec, bool /*continue_mark*/) {
+  bytes_.append(rec);
+  bytes_.append(kCrLf);
+}
+
+int run_program(Console& con, std::ostream& err, const std::function<void()>& body) {
+  try {
+    try {
+      body();
+      con.close_at_exit();
+    } catch (const Stop& s) {
+      con.finish_with_stop(s.text);
+    }
+    return 0;
+  } catch (const RuntimeError& e) {
+    con.flush_quietly();
+    err << report_text(e);
+    err.flush();
+    con.close_quietly();
+    return 1;
+  }
+}
+
+}  // namespace console

@@ -1,0 +1,69 @@
+// Disk files of a run, and the byte streams that a program's main hands to
+// its run: buffered standard streams over file descriptors.
+#pragma once
+
+#include <array>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+// Opens an existing file for reading; raises "file not found" (F6416) for
+// READ(name) when it does not exist or is a directory, "cannot open file"
+// when it cannot be read.
+std::unique_ptr<std::istream> open_input_file(const std::string& name);
+
+// Creates or replaces `name` with `bytes`; raises the WRITE(name) report
+// when the file cannot be created or written completely.
+void write_whole_file(const std::string& name, std::string_view bytes);
+
+// Output buffer over a file descriptor; a failed write puts the stream in
+// its bad state.
+class FdOutBuf : public std::streambuf {
+ public:
+  explicit FdOutBuf(int fd);
+  ~FdOutBuf() override;
+  FdOutBuf(const FdOutBuf&) = delete;
+  FdOutBuf& operator=(const FdOutBuf&) = delete;
+
+ protected:
+  int_type overflow(int_type ch) override;
+  int sync() override;
+  std::streamsize xsputn(const char* s, std::streamsize n) override;
+
+ private:
+  bool drain();
+  int fd_;
+  bool broken_ = false;
+  std::array<char, 1 << 16> buf_{};
+};
+
+// Input buffer over a file descriptor; a failed read puts the stream in its
+// bad state.
+class FdInBuf : public std::streambuf {
+ public:
+  explicit FdInBuf(int fd);
+
+ protected:
+  int_type underflow() override;
+
+ private:
+  int fd_;
+  std::array<char, 1 << 16> buf_{};
+};
+
+// True when standard input and standard output are one terminal.
+bool stdin_stdout_same_terminal();
+
+// Process-level entry: runs `run` on buffered standard streams and gives
+// its status; a closed or broken standard output is reported, not fatal.
+using RunFunction = int (*)(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                            std::ostream& err, bool terminal);
+int main_with_std_streams(int argc, char** argv, RunFunction run);
+
+}  // namespace console

@@ -1,0 +1,14 @@
+// modconv: placeholder run until the program is built.
+#include "modconv/run.hpp"
+
+#include "console/console.hpp"
+
+namespace modconv {
+
+int run(const std::vector<std::string>& /*args*/, std::istream& in, std::ostream& out, std::ostream& err,
+        bool terminal) {
+  console::Console con(in, out, terminal);
+  return console::run_program(con, err, [] { console::stop(); });
+}
+
+}  // namespace modconv

@@ -1,0 +1,14 @@
+// tabsolve: placeholder run until the program is built.
+#include "tabsolve/run.hpp"
+
+#include "console/console.hpp"
+
+namespace tabsolve {
+
+int run(const std::vector<std::string>& /*args*/, std::istream& in, std::ostream& out, std::ostream& err,
+        bool terminal) {
+  console::Console con(in, out, terminal);
+  return console::run_program(con, err, [] { console::stop(); });
+}
+
+}  // namespace tabsolve

@@ -1,0 +1,143 @@
+// The console's bytes: line control, the continue mark, reads from a
+// terminal and from redirected streams, free-format records, the stop and
+// the run-time error report.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "console/console.hpp"
+
+namespace {
+
+struct Run {
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  int status = -1;
+};
+
+// Runs `body` as a program on a console over `input`.
+template <typename F>
+Run run(const std::string& input, bool terminal, F body) {
+  Run r;
+  r.in.str(input);
+  console::Console con(r.in, r.out, terminal);
+  r.status = console::run_program(con, r.err, [&] { body(con); });
+  return r;
+}
+
+// A body that returns without a stop ends the run with the console closed and
+// no stop text.
+TEST(Console, LineControl) {
+  auto r = run("", false, [](console::Console& c) {
+    c.record(" first");   // no line open: nothing in front
+    c.record(" second");  // CR LF in front
+    c.record("0third");   // an empty line in front
+    c.record("1page");
+    c.record("+over");
+    c.record("xplain");   // any other character acts as a blank
+    c.record("");         // the empty record is one blank
+    c.close_unit();
+    c.record("0after close");
+  });
+  EXPECT_EQ(r.out.str(),
+            "first\r\nsecond\r\n\r\nthird\r\n\f\b \rpage\rover\r\nplain\r\n\r\n\r\nafter close\r\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err.str(), "");
+}
+
+TEST(Console, ContinueMarkShowsTheFirstCharacter) {
+  auto r = run("", false, [](console::Console& c) {
+    c.record(" -z| ", true);
+    c.record("  1/2  ", true);
+    c.record("|", true);
+    c.record(" ");
+    c.record(" next");
+    console::stop("DONE");
+  });
+  EXPECT_EQ(r.out.str(), "-z|   1/2  | \r\nnext\r\nDONE\r\n");
+}
+
+TEST(Console, ReadFromRedirectedStreamsWritesNothing) {
+  auto r = run("4\n", false, [](console::Console& c) {
+    c.record(" UNIT 23? ", true);
+    std::int32_t n = 0;
+    c.read_values(n);
+    c.record(" x");  // the continue mark no longer applies; the line is still open
+    EXPECT_EQ(n, 4);
+  });
+  EXPECT_EQ(r.out.str(), "UNIT 23? \r\nx\r\n");
+}
+
+TEST(Console, ReadFromTerminal) {
+  auto r = run("4\n5\n", true, [](console::Console& c) {
+    c.record(" prompt");
+    std::int32_t n = 0;
+    c.read_values(n);  // CR LF first: the answer goes on a fresh line
+    c.record(" on prompt line? ", true);
+    c.read_values(n);  // after a continue mark the answer stays on the prompt's line
+    c.record(" done");
+  });
+  EXPECT_EQ(r.out.str(), "prompt\r\non prompt line? done\r\n");
+}
+
+TEST(Console, FreeFormatRecords) {
+  auto r = run("", false, [](console::Console& c) {
+    console::FreeRecord(c).text("..equazione n. ").integer(1).text(" : coeff., termine noto =").end();
+    console::FreeRecord(c).integer(3).integer(-4).real(3.5).real(0.5).end();
+    console::FreeRecord(c).end();
+    console::FreeRecord(c).text("iter").integer(2).text(" n. totale archi inversi= ").integer(0).end();
+  });
+  EXPECT_EQ(r.out.str(),
+            "..equazione n.           1 : coeff., termine noto =\r\n"
+            "          3          -4        3.500000000000000   5.000000000000000E-001\r\n"
+            "\r\n"
+            "iter          2 n. totale archi inversi=           0\r\n");
+}
+
+TEST(Console, FreeFormatWrapsAt79) {
+  auto r = run("", false, [](console::Console& c) {
+    // 7 integers take 11 + 6*12 = 83 > 79: the 7th starts a new record as its first item.
+    console::FreeRecord f(c);
+    for (int i = 1; i <= 7; ++i) f.integer(i);
+    f.end();
+    // A text item that does not fit is cut and continues on the next record.
+    console::FreeRecord(c).text(std::string(70, 'a')).text(std::string(20, 'b')).end();
+  });
+  std::string expected;
+  for (int i = 1; i <= 6; ++i) expected += (i == 1 ? "          " : "           ") + std::to_string(i);
+  expected += "\r\n          7\r\n";
+  expected += std::string(70, 'a') + std::string(9, 'b') + "\r\n" + std::string(11, 'b') + "\r\n";
+  EXPECT_EQ(r.out.str(), expected);
+}
+
+TEST(Console, RuntimeErrorReport) {
+  auto r = run("x\n", false, [](console::Console& c) {
+    c.record(" numero di variabili =");
+    std::int32_t n = 0;
+    c.read_values(n);
+  });
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.str(), "\r\nrun-time error F6101: READ(CON)\r\n- invalid INTEGER\r\n");
+  EXPECT_EQ(r.out.str(), "numero di variabili =\r\n");  // the open line closed at exit
+}
+
+TEST(Console, StopWithoutOpenLine) {
+  auto r = run("", false, [](console::Console&) { console::stop("primale o duale ???"); });
+  EXPECT_EQ(r.out.str(), "primale o duale ???\r\n");
+}
+
+TEST(Console, ConsoleNames) {
+  for (const char* n : {"CON", "con", "Con.txt", "CON.", "CON  "}) EXPECT_TRUE(console::is_console_name(n)) << n;
+  for (const char* n : {"CONS", "CO", "model.con", "", " CON"}) EXPECT_FALSE(console::is_console_name(n)) << n;
+}
+
+TEST(Console, FieldsWithLayoutReuse) {
+  console::DiskRecords d;
+  std::string f[12];
+  for (int i = 0; i < 12; ++i) f[i] = console::int_field(i, 3);
+  console::write_fields(d, " ", f, 12, 10);
+  EXPECT_EQ(d.bytes(), "   0  1  2  3  4  5  6  7  8  9\r\n  10 11\r\n");
+}
+
+}  // namespace
