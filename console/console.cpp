@@ -43,15 +43,9 @@ void Console::record(std::string_view rec, bool continue_mark) {
     emit(rec);
   } else {
     switch (rec.front()) {
-      case '0':
-        emit(line_open_ ? "\r\n\r\n" : kCrLf);
-        break;
-      case '1':
-        emit("\r\n\f\b \r");
-        break;
-      case '+':
-        emit("\r");
-        break;
+      case '0': emit(line_open_ ? "\r\n\r\n" : kCrLf); break;
+      case '1': emit("\r\n\f\b \r"); break;
+      case '+': emit("\r"); break;
       default:
         if (line_open_) emit(kCrLf);
         break;
@@ -144,7 +138,8 @@ void FreeRecord::number(std::string_view digits, int width) {
     used_ = 0;
     w = width;
   }
-  const auto pad = static_cast<std::size_t>(w) > digits.size() ? static_cast<std::size_t>(w) - digits.size() : 0;
+  const auto pad =
+      static_cast<std::size_t>(w) > digits.size() ? static_cast<std::size_t>(w) - digits.size() : 0;
   cur_.append(pad, ' ');
   cur_.append(digits);
   used_ += static_cast<int>(pad + digits.size());

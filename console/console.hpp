@@ -121,8 +121,8 @@ class FreeRecord {
 // Writes `fields` in records of at most `per_record` fields, each record
 // starting with `lead`: a layout used up while values remain starts again
 // in a new record.
-void write_fields(RecordSink& sink, std::string_view lead, const std::string* fields,
-                  std::size_t count, std::size_t per_record);
+void write_fields(RecordSink& sink, std::string_view lead, const std::string* fields, std::size_t count,
+                  std::size_t per_record);
 
 // Disk-file records collected in memory: each record whole, then CR LF.
 class DiskRecords : public RecordSink {

@@ -26,8 +26,7 @@ void append_justified(std::string& out, std::string_view text, int width) {
 void append_int_field(std::string& out, std::int64_t value, int width) {
   std::array<char, 24> buf{};
   auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-  append_justified(out, std::string_view(buf.data(), static_cast<std::size_t>(res.ptr - buf.data())),
-                   width);
+  append_justified(out, std::string_view(buf.data(), static_cast<std::size_t>(res.ptr - buf.data())), width);
 }
 
 void append_real_field(std::string& out, double value, int width, int decimals) {

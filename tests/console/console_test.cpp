@@ -1,11 +1,11 @@
 // The console's bytes: line control, the continue mark, reads from a
 // terminal and from redirected streams, free-format records, the stop and
 // the run-time error report.
+#include "console/console.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
-
-#include "console/console.hpp"
 
 namespace {
 
@@ -35,8 +35,8 @@ TEST(Console, LineControl) {
     c.record("0third");   // an empty line in front
     c.record("1page");
     c.record("+over");
-    c.record("xplain");   // any other character acts as a blank
-    c.record("");         // the empty record is one blank
+    c.record("xplain");  // any other character acts as a blank
+    c.record("");        // the empty record is one blank
     c.close_unit();
     c.record("0after close");
   });
@@ -128,8 +128,10 @@ TEST(Console, StopWithoutOpenLine) {
 }
 
 TEST(Console, ConsoleNames) {
-  for (const char* n : {"CON", "con", "Con.txt", "CON.", "CON  "}) EXPECT_TRUE(console::is_console_name(n)) << n;
-  for (const char* n : {"CONS", "CO", "model.con", "", " CON"}) EXPECT_FALSE(console::is_console_name(n)) << n;
+  for (const char* n : {"CON", "con", "Con.txt", "CON.", "CON  "})
+    EXPECT_TRUE(console::is_console_name(n)) << n;
+  for (const char* n : {"CONS", "CO", "model.con", "", " CON"})
+    EXPECT_FALSE(console::is_console_name(n)) << n;
 }
 
 TEST(Console, FieldsWithLayoutReuse) {

@@ -1,11 +1,11 @@
 // Field formats: each expected text worked out by hand from the exact binary
 // value and the rounding rules.
+#include "console/format.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "console/format.hpp"
 
 namespace {
 
@@ -18,25 +18,25 @@ struct RealCase {
 
 TEST(RealField, Table) {
   const RealCase cases[] = {
-      {0.5, 8, 5, "  .50000"},          // no integer digit for an integer part of zero
+      {0.5, 8, 5, "  .50000"},  // no integer digit for an integer part of zero
       {3.5, 7, 3, "  3.500"},
       {-3.5, 7, 3, " -3.500"},
       {0.0, 7, 3, "   .000"},
       {-0.0, 7, 3, "   .000"},
-      {-0.0001, 7, 3, "   .000"},       // comes out as zero: no "-"
-      {-0.0005, 7, 3, "  -.001"},       // binary value is a little above 0.0005
-      {0.125, 5, 2, "  .13"},           // exact half goes away from zero
+      {-0.0001, 7, 3, "   .000"},  // comes out as zero: no "-"
+      {-0.0005, 7, 3, "  -.001"},  // binary value is a little above 0.0005
+      {0.125, 5, 2, "  .13"},      // exact half goes away from zero
       {-0.125, 6, 2, "  -.13"},
       {2.5, 4, 0, "  3."},
-      {0.3, 5, 0, "   0."},             // no digit at all would be written
+      {0.3, 5, 0, "   0."},  // no digit at all would be written
       {999.999, 7, 3, "999.999"},
-      {999.9995, 7, 3, "*******"},      // rounds to 1000.000
+      {999.9995, 7, 3, "*******"},  // rounds to 1000.000
       {1000.0, 7, 3, "*******"},
       {-99.999, 7, 3, "-99.999"},
       {-100.0, 7, 3, "*******"},
-      {-99.9996, 7, 3, "*******"},      // rounds to -100.000
+      {-99.9996, 7, 3, "*******"},  // rounds to -100.000
       {15.0, 12, 5, "    15.00000"},
-      {0.1, 25, 20, "    .10000000000000000000"},   // digits after the 16th significant one are 0
+      {0.1, 25, 20, "    .10000000000000000000"},  // digits after the 16th significant one are 0
       {2.0 / 3.0, 22, 20, " .66666666666666660000"},
       {12345678901234.567, 20, 3, "  12345678901234.570"},  // rounded at the 16th significant digit
       {std::numeric_limits<double>::infinity(), 6, 2, "******"},

@@ -1,11 +1,11 @@
 // Free-format input: separators, nulls, repeats, "/", number forms and the
 // run-time errors, each worked out from the input rules.
+#include "console/list_input.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
-
-#include "console/list_input.hpp"
 
 namespace {
 
@@ -52,24 +52,24 @@ using V = std::vector<std::int32_t>;
 
 TEST(ListInput, Separators) {
   EXPECT_EQ(ints("1 2 3\n", 3), (V{1, 2, 3}));
-  EXPECT_EQ(ints("1,2,3", 3), (V{1, 2, 3}));             // no line end on the last line
-  EXPECT_EQ(ints("1 ,  2\t3\r\n", 3), (V{1, 2, 3}));     // blanks around a comma, tab, CR LF
+  EXPECT_EQ(ints("1,2,3", 3), (V{1, 2, 3}));              // no line end on the last line
+  EXPECT_EQ(ints("1 ,  2\t3\r\n", 3), (V{1, 2, 3}));      // blanks around a comma, tab, CR LF
   EXPECT_EQ(ints("\n   \n1\n\n2 3\n", 3), (V{1, 2, 3}));  // empty lines skipped
-  EXPECT_EQ(ints("1,\n2\n3\n", 3), (V{1, 2, 3}));        // a comma before the line end is no null
+  EXPECT_EQ(ints("1,\n2\n3\n", 3), (V{1, 2, 3}));         // a comma before the line end is no null
 }
 
 TEST(ListInput, NullValuesKeepTheItem) {
   EXPECT_EQ(ints("1,,3\n", 3), (V{1, 9, 3}));
-  EXPECT_EQ(ints(",2,3\n", 3), (V{9, 2, 3}));            // comma first on a line
-  EXPECT_EQ(ints("1\n,3\n", 2), (V{1, 9}));               // comma first on the next line
+  EXPECT_EQ(ints(",2,3\n", 3), (V{9, 2, 3}));  // comma first on a line
+  EXPECT_EQ(ints("1\n,3\n", 2), (V{1, 9}));    // comma first on the next line
   EXPECT_EQ(ints("1 , , 3\n", 3), (V{1, 9, 3}));
 }
 
 TEST(ListInput, RepeatCounts) {
   EXPECT_EQ(ints("3*7\n", 3), (V{7, 7, 7}));
-  EXPECT_EQ(ints("2* 5\n", 3), (V{9, 9, 5}));             // r* gives r nulls
+  EXPECT_EQ(ints("2* 5\n", 3), (V{9, 9, 5}));  // r* gives r nulls
   EXPECT_EQ(ints("2*4 1\n", 3), (V{4, 4, 1}));
-  EXPECT_EQ(ints("1000000*2\n", 2), (V{2, 2}));           // the unused repeats are discarded
+  EXPECT_EQ(ints("1000000*2\n", 2), (V{2, 2}));  // the unused repeats are discarded
   EXPECT_EQ(int_error("0*5"), ErrorCode::kRepeatNotPositive);
   EXPECT_EQ(int_error("2*3*4"), ErrorCode::kMultipleRepeat);
   EXPECT_EQ(int_error("3000000000*1"), ErrorCode::kIntegerOverflow);
@@ -120,8 +120,8 @@ TEST(ListInput, Integers) {
 
 TEST(ListInput, Reals) {
   const std::pair<const char*, double> cases[] = {
-      {"1.5", 1.5}, {"-.5", -0.5}, {"5.", 5.0}, {"7", 7.0}, {"1E3", 1000.0}, {"1d3", 1000.0},
-      {"1.5D-2", 0.015}, {"+2.5e+1", 25.0}, {"16#A", 10.0}, {"1e-400", 0.0},
+      {"1.5", 1.5},    {"-.5", -0.5},     {"5.", 5.0},       {"7", 7.0},     {"1E3", 1000.0},
+      {"1d3", 1000.0}, {"1.5D-2", 0.015}, {"+2.5e+1", 25.0}, {"16#A", 10.0}, {"1e-400", 0.0},
   };
   for (const auto& [text, v] : cases) EXPECT_EQ(console::parse_list_real(text, "CON"), v) << text;
   EXPECT_EQ(real_error("1E"), ErrorCode::kInvalidReal);

@@ -62,7 +62,8 @@ bool PtySession::pump(int timeout_ms) {
 
 bool PtySession::wait_for(const std::string& tail) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!(screen_.size() >= tail.size() && screen_.compare(screen_.size() - tail.size(), tail.size(), tail) == 0)) {
+  while (!(screen_.size() >= tail.size() &&
+           screen_.compare(screen_.size() - tail.size(), tail.size(), tail) == 0)) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     pump(50);
   }

@@ -9,9 +9,12 @@ namespace {
 std::string visible(const std::string& s) {
   std::string v;
   for (char c : s) {
-    if (c == '\r') v += "<CR>";
-    else if (c == '\n') v += "<LF>\n";
-    else v += c;
+    if (c == '\r')
+      v += "<CR>";
+    else if (c == '\n')
+      v += "<LF>\n";
+    else
+      v += c;
   }
   return v;
 }
