@@ -1,14 +1,24 @@
-// flowcut: placeholder run until the program is built.
+// flowcut: one run: the network dialogue and echo, then the labelling
+// iterations and the report, ending in a stop.
 #include "flowcut/run.hpp"
 
 #include "console/console.hpp"
+#include "flowcut/labelling.hpp"
+#include "flowcut/network.hpp"
+#include "flowcut/network_input.hpp"
 
 namespace flowcut {
 
 int run(const std::vector<std::string>& /*args*/, std::istream& in, std::ostream& out, std::ostream& err,
         bool terminal) {
   console::Console con(in, out, terminal);
-  return console::run_program(con, err, [] { console::stop(); });
+  FlowState net;
+  return console::run_program(con, err, [&] {
+    read_network(con, net);
+    // The report unit is the console, opened after the input unit's close.
+    echo_network(con, net);
+    max_flow(con, net);
+  });
 }
 
 }  // namespace flowcut

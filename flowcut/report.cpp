@@ -1,0 +1,146 @@
+// flowcut: the report's fixed-column records and the summary line.
+#include "flowcut/report.hpp"
+
+#include "console/format.hpp"
+
+namespace flowcut {
+namespace {
+
+constexpr std::string_view kRule =
+    "------------------------------------------------------------------------";  // 72
+constexpr std::string_view kTableCaption = " ETICHETTE iterazione n. ";
+constexpr std::string_view kNodesCaption = " [j]    : ";
+constexpr std::string_view kLabelCaption = " p[j]   : ";
+constexpr std::string_view kEpsCaption = " eps[j] : ";
+constexpr std::string_view kDeltaCaption = " cammino aumentante: delta= ";
+constexpr std::string_view kForward = "      arco diretto: ";
+constexpr std::string_view kBackward = "      arco INVERSO: ";
+constexpr std::string_view kNewFlow = " new_flow= ";
+constexpr std::string_view kForwardEnd = " ";
+constexpr std::string_view kBackwardEnd = " <====";
+constexpr std::string_view kFlowValue = " FLUSSO MASSIMO: Valore= ";
+constexpr std::string_view kCutCaption = " MIN-CUT = ";
+constexpr std::string_view kArcsCaption = " Flusso ottimo sugli archi: ";
+constexpr std::string_view kSaturated = " saturo   ";
+constexpr std::string_view kNotSaturated = "          ";
+constexpr std::string_view kTotals = " =====> n. totale iterazioni ed archi inversi = ";
+constexpr std::string_view kSummaryHead = "iter";
+constexpr std::string_view kSummaryInv = " n. totale archi inversi= ";
+static_assert(kRule.size() == 72 && kSaturated.size() == 10 && kNotSaturated.size() == 10);
+
+constexpr int kIterWidth = 3;
+constexpr int kTableWidth = 4;
+constexpr int kDeltaWidth = 6;
+constexpr int kPathWidth = 5;
+constexpr int kValueWidth = 9;
+constexpr int kCutWidth = 3;
+constexpr int kArcNodeWidth = 5;
+constexpr int kArcFlowWidth = 9;
+constexpr int kTotalsWidth = 5;
+constexpr int kLimitWidth = 10;
+
+}  // namespace
+
+void Report::node_values(std::string_view caption, const std::int32_t* values, std::int32_t count, int width,
+                         int per_record) {
+  rec_.assign(caption);
+  int in_record = 0;
+  for (std::int32_t k = 0; k < count; ++k) {
+    if (in_record == per_record) {
+      unit_.record(rec_);
+      // A blank for the line control, blanks under the caption.
+      rec_.assign(caption.size(), ' ');
+      in_record = 0;
+    }
+    console::append_int_field(rec_, values[k], width);
+    ++in_record;
+  }
+  unit_.record(rec_);
+}
+
+void Report::label_table(const FlowState& net) {
+  empty();
+  empty();
+  unit_.record(kRule);
+  rec_.assign(kTableCaption);
+  console::append_int_field(rec_, net.iter, kIterWidth);
+  unit_.record(rec_);
+
+  // The node numbers 1..n_nodes: a row of their own, laid out like p and eps.
+  std::int32_t nodes[kMaxNodes];
+  for (std::int32_t j = 1; j <= net.n_nodes; ++j) nodes[j - 1] = j;
+  node_values(kNodesCaption, nodes, net.n_nodes, kTableWidth, kTableValuesPerRecord);
+  node_values(kLabelCaption, &net.p[1], net.n_nodes, kTableWidth, kTableValuesPerRecord);
+  node_values(kEpsCaption, &net.eps[1], net.n_nodes, kTableWidth, kTableValuesPerRecord);
+}
+
+void Report::path_head(std::int32_t delta) {
+  empty();
+  rec_.assign(kDeltaCaption);
+  console::append_int_field(rec_, delta, kDeltaWidth);
+  unit_.record(rec_);
+  empty();
+}
+
+void Report::path_arc(bool backward, std::int32_t tail, std::int32_t head, std::int32_t new_flow) {
+  rec_.assign(backward ? kBackward : kForward);
+  console::append_int_field(rec_, tail, kPathWidth);
+  console::append_int_field(rec_, head, kPathWidth);
+  rec_.append(kNewFlow);
+  console::append_int_field(rec_, new_flow, kPathWidth);
+  rec_.append(backward ? kBackwardEnd : kForwardEnd);
+  unit_.record(rec_);
+}
+
+void Report::arc_line(std::int32_t i, std::int32_t j, std::int32_t f, bool saturated) {
+  rec_.assign(1, ' ');
+  console::append_int_field(rec_, i, kArcNodeWidth);
+  rec_.append(" , ");
+  console::append_int_field(rec_, j, kArcNodeWidth);
+  rec_.append(" , ");
+  console::append_int_field(rec_, f, kArcFlowWidth);
+  rec_.append(saturated ? kSaturated : kNotSaturated);  // sat_mark
+  unit_.record(rec_);
+}
+
+void Report::final_report(const FlowState& net) {
+  empty();
+  empty();
+  rec_.assign(kFlowValue);
+  console::append_int_field(rec_, net.flow_value, kValueWidth);
+  unit_.record(rec_);
+  empty();
+  empty();
+
+  node_values(kCutCaption, &net.cut[1], net.n_cut, kCutWidth, kCutValuesPerRecord);
+
+  empty();
+  empty();
+  unit_.record(kArcsCaption);
+  empty();
+  for (std::int32_t i = 1; i <= net.n_nodes; ++i) {
+    for (std::int32_t j = 1; j <= net.n_nodes; ++j) {
+      if (net.cap[i][j] >= 0) arc_line(i, j, net.flow[i][j], net.flow[i][j] == net.cap[i][j]);
+    }
+  }
+
+  empty();
+  rec_.assign(kTotals);
+  console::append_int_field(rec_, net.iter, kTotalsWidth);
+  console::append_int_field(rec_, net.n_inv, kTotalsWidth);
+  unit_.record(rec_);
+  empty();
+  empty();
+}
+
+void Report::message(std::string_view text, std::int32_t limit) {
+  rec_.assign(text);
+  console::append_int_field(rec_, limit, kLimitWidth);
+  unit_.record(rec_);
+}
+
+void write_summary(console::RecordSink& default_unit, std::int32_t iter, std::int32_t n_inv) {
+  console::FreeRecord(default_unit).text(kSummaryHead).integer(iter).text(kSummaryInv).integer(n_inv).end();
+}
+
+}  // namespace flowcut
