@@ -1,14 +1,24 @@
-// modconv: placeholder run until the program is built.
+// modconv: one run on the given streams: the console, the two file units
+// and the model tables.
 #include "modconv/run.hpp"
 
+#include <memory>
+
 #include "console/console.hpp"
+#include "modconv/driver.hpp"
+#include "modconv/tables.hpp"
+#include "modconv/units.hpp"
 
 namespace modconv {
 
-int run(const std::vector<std::string>& /*args*/, std::istream& in, std::ostream& out, std::ostream& err,
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
         bool terminal) {
   console::Console con(in, out, terminal);
-  return console::run_program(con, err, [] { console::stop(); });
+  FileBinder binder(args, con);
+  ModelFile model_file(binder, con);
+  MpsFile mps_file(binder, con);
+  const auto model = std::make_unique<Model>();
+  return console::run_program(con, err, [&] { convert(*model, con, model_file, mps_file); });
 }
 
 }  // namespace modconv
