@@ -1,0 +1,170 @@
+// tabsolve: the driver. All units (the default unit for the prompts, 5 for
+// the answers, 6 for the echo and the results) are the one console.
+#include "tabsolve/driver.hpp"
+
+#include "console/errors.hpp"
+#include "console/format.hpp"
+#include "tabsolve/dopivot.hpp"
+#include "tabsolve/gomory.hpp"
+#include "tabsolve/simplex.hpp"
+#include "tabsolve/tolerance.hpp"
+
+namespace tabsolve {
+namespace {
+
+// The echo layout: fields of 7 columns with 3 decimals, 10 to a record,
+// each record led by its line-control blank.
+constexpr int kEchoFieldsPerRecord = 10;
+
+void empty_record(console::RecordSink& out) { console::FreeRecord(out).end(); }
+
+// Writes the values of `value(k)`, k = 1..count, in the echo layout.
+template <typename Value>
+void echo_values(console::RecordSink& out, std::int32_t count, Value value) {
+  std::string rec;
+  for (std::int32_t k = 1; k <= count; k += kEchoFieldsPerRecord) {
+    rec.assign(" ");
+    for (std::int32_t f = k; f <= count && f < k + kEchoFieldsPerRecord; ++f) {
+      console::append_real_field(rec, value(f), 7, 3);
+    }
+    out.record(rec);
+  }
+}
+
+void dialogue(console::Console& con, Tabsolve& S) {
+  Tableau& A = S.A;
+  console::FreeRecord(con).text("numero di variabili =").end();
+  con.read_values(S.N);
+  if (S.N < 1 || S.N > NMAX) console::stop(kBadVariableCount);
+  console::FreeRecord(con).text("numero di vincoli   =").end();
+  con.read_values(S.M);
+  if (S.M < 1 || S.M > MMAX) console::stop(kBadConstraintCount);
+
+  console::FreeRecord(con).text(" coeff. funzione obiettivo (MIN) =").end();
+  {
+    console::ConsoleRead r = con.read();
+    for (std::int32_t J = 1; J <= S.N; ++J) r.item(S.C(J));
+    r.finish();
+  }
+  for (std::int32_t I = 1; I <= S.M; ++I) {
+    console::FreeRecord(con).text("..equazione n. ").integer(I).text(" : coeff., termine noto =").end();
+    console::ConsoleRead r = con.read();
+    for (std::int32_t J = 1; J <= S.N; ++J) r.item(A(I, J));
+    r.item(A(I, 0));
+    r.finish();
+  }
+
+  for (std::int32_t I = 1; I <= S.M; ++I) S.BASIS(I) = 0;
+  console::FreeRecord(con).text(" === algoritmo Primale (=1) o Duale (=0) ?").end();
+  con.read_values(S.PRIMAL);
+  if (S.PRIMAL != 0 && S.PRIMAL != 1) console::stop(kPrimaleODuale);
+
+  console::FreeRecord(con).text(" === inserisci la base iniziale (batti 0 se FASE 1)").end();
+  std::string prompt;
+  for (std::int32_t I = 1; I <= S.M; ++I) {
+    prompt.assign("      indice variabile in base sulla riga n. ");
+    console::append_int_field(prompt, I, 5);
+    con.record(prompt);
+    con.read_values(S.BASIS(I));
+    if (S.BASIS(I) <= 0) {
+      for (std::int32_t K = 1; K <= S.M; ++K) S.BASIS(K) = 0;
+      break;
+    }
+  }
+}
+
+void echo(console::RecordSink& out, Tabsolve& S) {
+  empty_record(out);
+  console::FreeRecord(out).integer(S.N).end();
+  console::FreeRecord(out).integer(S.M).end();
+  empty_record(out);
+  echo_values(out, S.N, [&](std::int32_t J) { return S.C(J); });
+  empty_record(out);
+  for (std::int32_t I = 1; I <= S.M; ++I) {
+    empty_record(out);
+    echo_values(out, S.N + 1, [&](std::int32_t J) { return J <= S.N ? S.A(I, J) : S.A(I, 0); });
+  }
+  empty_record(out);
+  console::FreeRecord(out).integer(S.PRIMAL).end();
+  empty_record(out);
+  // The list ends with the first entry <= 0; after a full basis that is the
+  // 0 that stands beyond it, written without reading past the table.
+  for (std::int32_t I = 1; I <= S.M + 1; ++I) {
+    const std::int32_t entry = I <= S.M ? S.BASIS(I) : 0;
+    console::FreeRecord(out).integer(entry).end();
+    if (entry <= 0) break;
+  }
+}
+
+void phase_one(console::RecordSink& out, Tabsolve& S) {
+  Tableau& A = S.A;
+  const std::int32_t N = S.N;
+  const std::int32_t M = S.M;
+  if (S.PRIMAL != 1) console::stop(kDualNeedsBasis);
+  if (N + M > NMAX) console::stop(kPhase1TooLarge);
+
+  for (std::int32_t I = 1; I <= M; ++I) {
+    if (A(I, 0) < 0.0) {
+      for (std::int32_t J = 0; J <= N; ++J) A(I, J) = -A(I, J);
+    }
+  }
+  for (std::int32_t I = 1; I <= M; ++I) {
+    S.NART = I;
+    const std::int32_t J = N + I;
+    for (std::int32_t K = 1; K <= M; ++K) A(K, J) = 0.0;
+    A(I, J) = 1.0;
+    S.BASIS(I) = J;
+  }
+  for (std::int32_t J = 0; J <= N; ++J) A(0, J) = 0.0;
+  for (std::int32_t J = N + 1; J <= N + M; ++J) A(0, J) = 1.0;
+
+  out.record(" PHASE 1  ");
+  SIMPLEX(out, S, N + S.NART, M, 1, 0, S.ZSTAR);
+  if (!ZERO(S.ZSTAR, S.PRECISION.EPS)) {
+    console::FreeRecord(out).text(kPhase1Infeasible).end();
+    console::stop(kPhase1Infeasible);
+  }
+
+  // Artificials still basic sit at level zero: pivot each out on the first
+  // non-zero of its row among the problem's own columns.
+  for (std::int32_t I = 1; I <= M; ++I) {
+    if (S.BASIS(I) <= N) continue;
+    std::int32_t entering = 0;
+    for (std::int32_t J = 1; J <= N; ++J) {
+      if (!ZERO(A(I, J), S.PRECISION.EPS)) {
+        entering = J;
+        break;
+      }
+    }
+    if (entering == 0) {
+      console::FreeRecord(out).text("PHASE I error: equation n. ").integer(I).text(" is redundant").end();
+      console::stop(kRedundantEquations);
+    }
+    DOPIVOT(S.PRECISION, N + S.NART, M, A, S.BASIS, I, entering);
+  }
+}
+
+void phase_two(console::RecordSink& out, Tabsolve& S) {
+  Tableau& A = S.A;
+  A(0, 0) = 0.0;
+  for (std::int32_t J = 1; J <= S.N; ++J) A(0, J) = S.C(J);
+  for (std::int32_t J = S.N + 1; J <= S.N + S.NART; ++J) A(0, J) = 0.0;
+  out.record(" ");
+  out.record(" PHASE II ");
+  SIMPLEX(out, S, S.N + S.NART, S.M, S.PRIMAL, S.NART, S.ZSTAR);
+  if (S.ZSTAR >= S.PRECISION.RINF) console::stop();
+}
+
+}  // namespace
+
+void drive(console::Console& con, Tabsolve& S) {
+  set_precision(S.PRECISION);
+  dialogue(con, S);
+  echo(con, S);
+  S.NART = 0;
+  if (S.BASIS(1) < 1) phase_one(con, S);
+  phase_two(con, S);
+  gomory_cuts(con, S);
+}
+
+}  // namespace tabsolve

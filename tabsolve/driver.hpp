@@ -1,0 +1,27 @@
+// tabsolve: the driver, the main program of a run: the dialogue and its
+// echo, the phase I on artificial columns, the phase II, then the cut loop.
+#pragma once
+
+#include <string_view>
+
+#include "console/console.hpp"
+#include "tabsolve/tableau.hpp"
+
+namespace tabsolve {
+
+inline constexpr std::string_view kPrimaleODuale = "primale o duale ???";
+inline constexpr std::string_view kDualNeedsBasis = " Dual simplex needs an advanced basis !!!";
+inline constexpr std::string_view kPhase1Infeasible = "   THE PROBLEM IS INFEASIBLE     ";
+inline constexpr std::string_view kRedundantEquations = "PHASE I error: redundant equations";
+// Refusals of problems that do not fit the tables.
+inline constexpr std::string_view kBadVariableCount = "numero di variabili fuori dai limiti (da 1 a 100) !!!";
+inline constexpr std::string_view kBadConstraintCount = "numero di vincoli fuori dai limiti (da 1 a 50) !!!";
+inline constexpr std::string_view kPhase1TooLarge =
+    "FASE 1 impossibile: variabili + vincoli oltre 100, serve una base iniziale !!!";
+
+// Runs the whole program on `con` with the state S, from the first prompt to
+// the stop that ends the run (raised as console::Stop) or a run-time error
+// (console::RuntimeError). On a stop S holds the last tableau and basis.
+void drive(console::Console& con, Tabsolve& S);
+
+}  // namespace tabsolve

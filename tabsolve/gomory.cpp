@@ -1,0 +1,52 @@
+// tabsolve: the cut loop. The new row is the generating row rounded down;
+// the basis installation of the next SIMPLEX call subtracts the generating
+// row from it, which leaves Gomory's fractional cut with its slack basic.
+#include "tabsolve/gomory.hpp"
+
+#include "console/errors.hpp"
+#include "tabsolve/simplex.hpp"
+#include "tabsolve/tolerance.hpp"
+
+namespace tabsolve {
+
+void gomory_cuts(console::Console& con, Tabsolve& S) {
+  Tableau& A = S.A;
+  const double EPS = S.PRECISION.EPS;
+  console::FreeRecord(con).text(" applico GOMORY (S/N) ?").end();
+  const std::string answer = con.read_line();
+  S.RISP = answer.empty() ? ' ' : answer.front();
+  if (S.RISP != 'S' && S.RISP != 's') console::stop(kDone);
+
+  S.NART = 0;
+  for (;;) {
+    if (S.ZSTAR >= S.PRECISION.RINF) console::stop(kNoIntegerSolution);
+
+    std::int32_t generating = 0;
+    for (std::int32_t I = 1; I <= S.M; ++I) {
+      const double b = A(I, 0);
+      if (b - static_cast<double>(TRUNC(b, EPS)) > EPS) {
+        generating = I;
+        break;
+      }
+    }
+    if (generating == 0) {
+      console::FreeRecord(con).text(" INTEGER SOLUTION FOUND ").end();
+      console::stop();
+    }
+    console::FreeRecord(con).text(" riga generatrice = ").integer(generating).end();
+
+    S.M = S.M + 1;
+    if (S.M > MMAX) console::stop(kTooManyRows);
+    for (std::int32_t J = 0; J <= S.N; ++J) A(S.M, J) = static_cast<double>(TRUNC(A(generating, J), EPS));
+
+    S.N = S.N + 1;
+    for (std::int32_t J = 0; J <= S.M; ++J) A(J, S.N) = 0.0;
+    A(S.M, S.N) = 1.0;
+    S.BASIS(S.M) = S.N;
+
+    S.PRIMAL = 0;
+    SIMPLEX(con, S, S.N + S.NART, S.M, S.PRIMAL, S.NART, S.ZSTAR);
+  }
+}
+
+}  // namespace tabsolve

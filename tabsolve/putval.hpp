@@ -1,0 +1,50 @@
+// tabsolve: the fraction display, one tableau entry as a 7-column cell
+// holding the best fraction with a denominator up to 200.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "console/console.hpp"
+#include "tabsolve/tableau.hpp"
+
+namespace tabsolve {
+
+// The accuracy that ends the search: a single-precision 1.0e-4 widened.
+inline constexpr double PREC = static_cast<double>(1.0e-4f);
+// Denominators tried, 1..kMaxDen.
+inline constexpr std::int32_t kMaxDen = 200;
+// Width of a cell.
+inline constexpr std::size_t kCellWidth = 7;
+
+// The fraction found for a value.
+struct Fraction {
+  double X = 0.0;         // magnitude of the value
+  std::int32_t NUM = 0;   // numerator, without sign
+  std::int32_t DEN = 0;   // 1..200; 0 when no numerator fits 32 bits
+  double ERRMIN = 0.0;    // error of NUM/DEN
+  bool negative = false;  // the value is below 0.0
+  bool warning = false;   // the search ended without an error below PREC
+};
+
+// Searches the denominators 1..200 in order for the first fraction within
+// PREC of |VAL|, else the one with the smallest error (the smaller
+// denominator on equal errors). The search never forms a numerator of 32
+// bits or more: it ends before such a denominator, and a value too large
+// (or not a number) already at denominator 1 gives DEN = 0.
+Fraction find_fraction(double VAL, double RINF);
+
+// Appends the 7-column cell of `f` with the marker CH: a whole number in
+// columns 1-4, a fraction with its "/" in column 4; asterisks fill a field
+// that the number does not fit, four for DEN = 0.
+void append_cell(std::string& line, const Fraction& f, char CH);
+
+// PUTVAL: appends the cell of VAL to the printer's line and keeps its
+// warning, if any, for write_cell_warnings.
+void PUTVAL(const Precision& PRECISION, double VAL, char CH, PrintScratch& print);
+
+// Writes the kept warnings, one free-format record " convert-warning:
+// value,num,den,err=" with X, NUM, DEN and ERRMIN each, and forgets them.
+void write_cell_warnings(console::RecordSink& out, PrintScratch& print);
+
+}  // namespace tabsolve

@@ -1,0 +1,95 @@
+// tabsolve: SIMPLEX. Installation pivots every row in order 1..M on the
+// first remaining basis entry with a non-zero in that row, so row 0 becomes
+// reduced costs and an appended row loses its multiples of earlier rows,
+// whatever they held on entry.
+#include "tabsolve/simplex.hpp"
+
+#include "console/errors.hpp"
+#include "tabsolve/dopivot.hpp"
+#include "tabsolve/findpivot.hpp"
+#include "tabsolve/tabprint.hpp"
+#include "tabsolve/tolerance.hpp"
+
+namespace tabsolve {
+namespace {
+
+// Level of the consistency checks; they run from level 2.
+constexpr std::int32_t DEBUG = 2;
+
+void install_basis(Tabsolve& S, std::int32_t N, std::int32_t M) {
+  Tableau& A = S.A;
+  BasisList& BASIS = S.BASIS;
+  for (std::int32_t I = 1; I <= M; ++I) {
+    std::int32_t K = I;
+    for (;;) {
+      const std::int32_t candidate = BASIS(K);
+      if (candidate < 1 || candidate > N) console::stop(kBasisNotSeen);
+      if (!ZERO(A(I, candidate), S.PRECISION.EPS)) break;
+      K = K + 1;
+      if (K > M) console::stop(kAdvancedBasisError);
+    }
+    const std::int32_t APP = BASIS(I);
+    BASIS(I) = BASIS(K);
+    BASIS(K) = APP;
+    DOPIVOT(S.PRECISION, N, M, A, BASIS, I, BASIS(I));
+  }
+}
+
+}  // namespace
+
+void check_tableau(console::RecordSink& out, const Precision& PRECISION, std::int32_t N, std::int32_t M,
+                   const Tableau& A, const BasisList& BASIS, std::int32_t PRIMAL, std::int32_t NART) {
+  const double EPS = PRECISION.EPS;
+  if (PRIMAL == 1) {
+    for (std::int32_t I = 1; I <= M; ++I) {
+      if (A(I, 0) < -EPS) console::stop(kNotPrimalFeasible);
+    }
+  } else {
+    for (std::int32_t J = 1; J <= N - NART; ++J) {
+      if (A(0, J) < -EPS) console::stop(kNotDualFeasible);
+    }
+  }
+  for (std::int32_t II = 1; II <= M; ++II) {
+    const std::int32_t J = BASIS(II);
+    for (std::int32_t I = 0; I <= M; ++I) {
+      const double VAL = I == II ? 1.0 : 0.0;
+      const double deviation = A(I, J) - VAL;
+      if (!ZERO(deviation, EPS)) {
+        console::FreeRecord(out)
+            .text(" numerical error: i,j, err=")
+            .integer(I)
+            .integer(J)
+            .real(deviation)
+            .end();
+      }
+    }
+  }
+}
+
+void SIMPLEX(console::RecordSink& out, Tabsolve& S, std::int32_t N, std::int32_t M, std::int32_t PRIMAL,
+             std::int32_t NART, double& ZSTAR) {
+  set_precision(S.PRECISION);
+  install_basis(S, N, M);
+
+  PivotCode CODE = PivotCode::kPivot;
+  std::int32_t IPIV = -1;
+  std::int32_t JPIV = -1;
+  for (;;) {
+    if (DEBUG >= 2) check_tableau(out, S.PRECISION, N, M, S.A, S.BASIS, PRIMAL, NART);
+    FINDPIVOT(S.PRECISION, N - NART, M, S.A, S.BASIS, PRIMAL, CODE, IPIV, JPIV);
+    TABPRINT(out, S.PRECISION, S.print, M, N, S.A, S.BASIS, IPIV, JPIV);
+    if (CODE != PivotCode::kPivot) break;
+    DOPIVOT(S.PRECISION, N, M, S.A, S.BASIS, IPIV, JPIV);
+  }
+
+  ZSTAR = -S.A(0, 0);
+  if (CODE == PivotCode::kUnbounded) {
+    console::FreeRecord(out).text(kUnboundedRecord).end();
+    ZSTAR = -S.PRECISION.RINF;
+  } else if (CODE == PivotCode::kInfeasible) {
+    console::FreeRecord(out).text(kInfeasibleRecord).end();
+    ZSTAR = S.PRECISION.RINF;
+  }
+}
+
+}  // namespace tabsolve

@@ -1,0 +1,117 @@
+// tabsolve: the tableau, the basis list, the objective coefficients and the
+// settings block shared by every procedure, with their capacities. Every
+// index into these tables is checked; an index outside the declared bounds
+// ends the run with the subscript report naming the table and the index.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tabsolve {
+
+// Highest row index of the tableau: the objective row and at most 50
+// constraint rows.
+inline constexpr std::int32_t MMAX = 50;
+// Highest column index: the right-hand sides and at most 100 variable columns.
+inline constexpr std::int32_t NMAX = 100;
+
+// Ends the run with the subscript report for `table`(`subscripts`).
+[[noreturn]] void subscript_out_of_range(const char* table, std::int32_t i);
+[[noreturn]] void subscript_out_of_range(const char* table, std::int32_t i, std::int32_t j);
+
+// The tableau A(0..MMAX, 0..NMAX), stored column by column: A(I,J) is value
+// number I + J*(MMAX+1).
+class Tableau {
+ public:
+  double& operator()(std::int32_t I, std::int32_t J) {
+    check(I, J);
+    return a_[static_cast<std::size_t>(I + J * (MMAX + 1))];
+  }
+  double operator()(std::int32_t I, std::int32_t J) const {
+    check(I, J);
+    return a_[static_cast<std::size_t>(I + J * (MMAX + 1))];
+  }
+
+ private:
+  static void check(std::int32_t I, std::int32_t J) {
+    if (I < 0 || I > MMAX || J < 0 || J > NMAX) subscript_out_of_range("A", I, J);
+  }
+  std::array<double, static_cast<std::size_t>((MMAX + 1) * (NMAX + 1))> a_{};
+};
+
+// A table indexed 1..HI, named for the subscript report.
+template <typename T, std::int32_t HI>
+class Table1 {
+ public:
+  explicit Table1(const char* name) : name_(name) {}
+  T& operator()(std::int32_t i) {
+    check(i);
+    return v_[static_cast<std::size_t>(i - 1)];
+  }
+  T operator()(std::int32_t i) const {
+    check(i);
+    return v_[static_cast<std::size_t>(i - 1)];
+  }
+
+ private:
+  void check(std::int32_t i) const {
+    if (i < 1 || i > HI) subscript_out_of_range(name_, i);
+  }
+  const char* name_;
+  std::array<T, static_cast<std::size_t>(HI)> v_{};
+};
+
+// BASIS(1..MMAX): the column of the basic variable of each row; 0 = not given.
+using BasisList = Table1<std::int32_t, MMAX>;
+// C(1..NMAX): the objective coefficients as typed.
+using CostList = Table1<double, NMAX>;
+
+// The settings block: the tolerance of every numeric test, and the value
+// that stands for infinity.
+struct Precision {
+  double EPS = 1.0e-6;
+  double RINF = 1.0e37;
+};
+
+// Stores the solver's settings, as the driver does at start and the simplex
+// procedure at every entry.
+inline void set_precision(Precision& PRECISION) {
+  PRECISION.EPS = 1.0e-6;
+  PRECISION.RINF = 1.0e37;
+}
+
+// A warning of the fraction display, kept until the tableau line of its
+// cell has been written.
+struct CellWarning {
+  double X = 0.0;
+  std::int32_t NUM = 0;
+  std::int32_t DEN = 0;
+  double ERRMIN = 0.0;
+};
+
+// Scratch of the tableau printer, reserved once per run: the line being
+// built and the warnings of its cells.
+struct PrintScratch {
+  PrintScratch() { line.reserve(static_cast<std::size_t>(16 + 7 * (NMAX + 1))); }
+  std::string line;
+  std::array<CellWarning, static_cast<std::size_t>(NMAX + 1)> warnings{};
+  std::int32_t n_warnings = 0;
+};
+
+// The whole state of a run, one instance per run, handed to every step.
+struct Tabsolve {
+  Precision PRECISION;
+  Tableau A;
+  BasisList BASIS{"BASIS"};
+  CostList C{"C"};
+  std::int32_t N = 0;       // the problem's own columns (one more per cut)
+  std::int32_t M = 0;       // constraint rows (one more per cut)
+  std::int32_t PRIMAL = 0;  // 1 = primal simplex, 0 = dual simplex
+  std::int32_t NART = 0;    // artificial columns, always N+1..N+NART
+  double ZSTAR = 0.0;       // objective value returned by SIMPLEX
+  char RISP = ' ';          // answer to the cut question
+  PrintScratch print;
+};
+
+}  // namespace tabsolve
