@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view kAskTerminals = " sorgente, destinazione= ?";
 constexpr std::string_view kAskArcs = "inserisci gli archi del grafo: i,j, cap(i,j) (0,0,0 per finire)";
-constexpr std::string_view kBadTerminals = " sorgente o destinazione fuori dai limiti: max. = ";
+constexpr std::string_view kBadTerminals = " sorgente o destinazione fuori dai limiti (nodi da 1 a 50) ???";
+static_assert(kMaxNodes == 50, "the message names the node range");
 constexpr std::string_view kSameTerminals = " sorgente e destinazione coincidono ???";
 constexpr std::string_view kTooManyNodes = " troppi nodi: max. = ";
 constexpr int kLimitWidth = 10;
@@ -49,7 +50,7 @@ void read_network(console::Console& con, FlowState& net) {
   // The input unit is the console from here to its close below.
   console::FreeRecord(con).text(kAskTerminals).end();
   con.read_values(net.source, net.sink);
-  if (!is_node(net.source) || !is_node(net.sink)) refuse(con, kBadTerminals, true);
+  if (!is_node(net.source) || !is_node(net.sink)) refuse(con, kBadTerminals, false);
   if (net.source == net.sink) refuse(con, kSameTerminals, false);
 
   console::FreeRecord(con).text(kAskArcs).end();
