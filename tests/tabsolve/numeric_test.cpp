@@ -1,0 +1,170 @@
+// The tolerance functions and the fraction cells, as tables of cases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "console/console.hpp"
+#include "tabsolve/putval.hpp"
+#include "tabsolve/tolerance.hpp"
+
+namespace tabsolve {
+namespace {
+
+constexpr double kEps = 1.0e-6;
+constexpr double kRinf = 1.0e37;
+
+TEST(Zero, StrictBounds) {
+  EXPECT_TRUE(ZERO(0.0, kEps));
+  EXPECT_TRUE(ZERO(0.5e-6, kEps));
+  EXPECT_TRUE(ZERO(-0.9e-6, kEps));
+  EXPECT_FALSE(ZERO(1.0e-6, kEps));
+  EXPECT_FALSE(ZERO(-1.0e-6, kEps));
+  EXPECT_FALSE(ZERO(std::nan(""), kEps));
+}
+
+TEST(Trunc, RoundsDownWithTolerance) {
+  const struct {
+    double x;
+    std::int32_t want;
+  } cases[] = {
+      {2.5, 2},
+      {3.0, 3},
+      {2.9999995, 3},
+      {0.0, 0},
+      {-0.0000005, 0},
+      {-1.0, -1},
+      {-2.5, -3},
+      {-1.5, -2},
+      {3.0000009, 3},
+      {3.0000011, 3},
+      {0.9999995, 1},
+      {0.999998, 0},
+      {-0.9999995, -1},
+      {-1.0000005, -1},
+      {-1.000002, -2},
+      {1.0e-6, 0},
+      {2147483647.0, 2147483647},
+      {-2147483648.0, -2147483647 - 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TRUNC(c.x, kEps), c.want) << c.x;
+}
+
+TEST(Trunc, ResultBeyond32BitsStops) {
+  for (double x : {2147483647.9999995, 2147483648.0, -2147483648.5, 1.0e10, -1.0e300,
+                   std::numeric_limits<double>::infinity(), std::nan("")}) {
+    try {
+      TRUNC(x, kEps);
+      ADD_FAILURE() << "no stop for " << x;
+    } catch (const console::Stop& s) {
+      EXPECT_EQ(s.text, std::string(kTruncTooLarge));
+    }
+  }
+}
+
+std::string cell(double v, char marker = ' ') {
+  std::string line;
+  append_cell(line, find_fraction(v, kRinf), marker);
+  return line;
+}
+
+TEST(Putval, CellTable) {
+  const struct {
+    double value;
+    const char* cell;
+    bool warning;
+  } cases[] = {
+      {0.0, "   0   ", false},
+      {1.0e-12, "   0   ", false},
+      {-1.0e-12, "   0   ", false},
+      {5.0, "   5   ", false},
+      {-3.0, "  -3   ", false},
+      {0.5, "  1/2  ", false},
+      {-2.0 / 3.0, " -2/3  ", false},
+      {7.0 / 12.0, "  7/12 ", false},
+      {-12.75, "-51/4  ", false},
+      {99.5, "199/2  ", false},
+      {1000.0, "1000   ", false},
+      {-1000.0, "****   ", false},
+      {10000.0, "****   ", false},
+      {0.41421356, " 29/70 ", false},
+      {0.015, "  1/67 ", false},
+      {1.0 / 150.0, "  1/** ", false},
+      {0.0037, "  1/** ", true},
+      {-999.0, "-999   ", false},
+      {9999.0, "9999   ", false},
+      {-99.5, "***/2  ", false},
+      {1.0 / 101.0, "  1/** ", false},
+      // Beyond 32-bit numerators: asterisks, never a wrong fraction.
+      {3.0e9, "****   ", false},
+      {-1.0e300, "****   ", false},
+      {std::nan(""), "****   ", false},
+      {-std::numeric_limits<double>::infinity(), "****   ", false},
+  };
+  for (const auto& c : cases) {
+    const Fraction f = find_fraction(c.value, kRinf);
+    std::string line;
+    append_cell(line, f, ' ');
+    EXPECT_EQ(line, c.cell) << c.value;
+    EXPECT_EQ(f.warning, c.warning) << c.value;
+  }
+}
+
+TEST(Putval, Marker) {
+  EXPECT_EQ(cell(2.5, '*'), "  5/2* ");
+  EXPECT_EQ(cell(3.0, '*'), "   3*  ");
+  EXPECT_EQ(cell(7.0 / 12.0, '*'), "  7/12*");
+}
+
+TEST(Putval, FirstDenominatorWithinPrecWins) {
+  // 0.015 is 3/200 exactly, but 1/67 is within PREC and comes first.
+  const Fraction f = find_fraction(0.015, kRinf);
+  EXPECT_EQ(f.NUM, 1);
+  EXPECT_EQ(f.DEN, 67);
+  // PREC is the single-precision 1.0e-4: an error of 9.9999998e-05 is not
+  // below it.
+  EXPECT_EQ(PREC, 9.999999747378752e-05);
+}
+
+TEST(Putval, WarningKeepsBestFraction) {
+  const Fraction f = find_fraction(-0.0037, kRinf);
+  EXPECT_TRUE(f.warning);
+  EXPECT_EQ(f.X, 0.0037);
+  EXPECT_EQ(f.NUM, 1);  // without sign
+  EXPECT_EQ(f.DEN, 200);
+  EXPECT_EQ(f.ERRMIN, std::fabs(0.0037 - 1.0 / 200.0));
+  EXPECT_EQ(cell(-0.0037), " -1/** ");
+}
+
+TEST(Putval, SearchEndsBeforeA32BitNumerator) {
+  // 30000000.37: denominators from 72 on would need numerators of 2^31 or
+  // more; the best of 1..71 is 10/27 away by about 3.7e-4.
+  const Fraction f = find_fraction(30000000.37, kRinf);
+  EXPECT_TRUE(f.warning);
+  EXPECT_EQ(f.DEN, 27);
+  EXPECT_EQ(f.NUM, 810000010);
+  EXPECT_EQ(cell(30000000.37), "***/27 ");
+  EXPECT_EQ(cell(2147483647.0), "****   ");
+  EXPECT_FALSE(find_fraction(2147483647.0, kRinf).warning);
+}
+
+TEST(Putval, WarningRecord) {
+  std::istringstream in;
+  std::ostringstream out;
+  console::Console con(in, out, false);
+  PrintScratch print;
+  Precision P;
+  PUTVAL(P, 0.0037, ' ', print);
+  EXPECT_EQ(print.line, "  1/** ");
+  ASSERT_EQ(print.n_warnings, 1);
+  write_cell_warnings(con, print);
+  con.close_unit();
+  EXPECT_EQ(out.str(),
+            " convert-warning: value,num,den,err=  3.700000000000000E-003           1\r\n"
+            "        200   1.300000000000000E-003\r\n");
+  EXPECT_EQ(print.n_warnings, 0);
+}
+
+}  // namespace
+}  // namespace tabsolve

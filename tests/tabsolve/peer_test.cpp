@@ -1,0 +1,2 @@
+// Placeholder until the peer check is written.
+#include <gtest/gtest.h>

@@ -1,0 +1,261 @@
+// The checked tables, pivot selection and the pivot operation, on small
+// tableaux written out in each test.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "console/errors.hpp"
+#include "tabsolve/dopivot.hpp"
+#include "tabsolve/findpivot.hpp"
+#include "tabsolve/tableau.hpp"
+
+namespace tabsolve {
+namespace {
+
+constexpr double kEps = 1.0e-6;
+
+// Fills rows 0.. of the tableau from `rows`, each {A(I,0), A(I,1), ...}.
+void fill(Tableau& A, std::initializer_list<std::vector<double>> rows) {
+  std::int32_t I = 0;
+  for (const auto& r : rows) {
+    for (std::size_t J = 0; J < r.size(); ++J) A(I, static_cast<std::int32_t>(J)) = r[J];
+    ++I;
+  }
+}
+
+std::string subscript_report(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const console::RuntimeError& e) {
+    return console::report_text(e);
+  }
+  return "no report";
+}
+
+TEST(Tables, EveryIndexChecked) {
+  auto S = std::make_unique<Tabsolve>();
+  EXPECT_EQ(subscript_report([&] { S->A(51, 0) = 1.0; }),
+            "\r\nrun-time error F6096: A(51,0)\r\n- array subscript expression out of range\r\n");
+  EXPECT_EQ(subscript_report([&] { (void)S->A(0, 101); }),
+            "\r\nrun-time error F6096: A(0,101)\r\n- array subscript expression out of range\r\n");
+  EXPECT_EQ(subscript_report([&] { (void)S->A(-1, 3); }),
+            "\r\nrun-time error F6096: A(-1,3)\r\n- array subscript expression out of range\r\n");
+  EXPECT_EQ(subscript_report([&] { S->BASIS(0) = 1; }),
+            "\r\nrun-time error F6096: BASIS(0)\r\n- array subscript expression out of range\r\n");
+  EXPECT_EQ(subscript_report([&] { (void)S->BASIS(51); }),
+            "\r\nrun-time error F6096: BASIS(51)\r\n- array subscript expression out of range\r\n");
+  EXPECT_EQ(subscript_report([&] { S->C(101) = 1.0; }),
+            "\r\nrun-time error F6096: C(101)\r\n- array subscript expression out of range\r\n");
+  S->A(50, 100) = 2.0;
+  S->BASIS(50) = 3;
+  S->C(100) = 4.0;
+  EXPECT_EQ(S->A(50, 100) + S->BASIS(50) + S->C(100), 9.0);
+}
+
+struct Selection {
+  PivotCode CODE;
+  std::int32_t IPIV;
+  std::int32_t JPIV;
+  bool operator==(const Selection&) const = default;
+};
+
+Selection select(const Tableau& A, const BasisList& BASIS, std::int32_t N, std::int32_t M,
+                 std::int32_t PRIMAL) {
+  Selection s{PivotCode::kPivot, 99, 99};
+  FINDPIVOT(Precision{}, N, M, A, BASIS, PRIMAL, s.CODE, s.IPIV, s.JPIV);
+  return s;
+}
+
+class FindPivot : public ::testing::Test {
+ protected:
+  std::unique_ptr<Tabsolve> S = std::make_unique<Tabsolve>();
+  void basis(std::initializer_list<std::int32_t> b) {
+    std::int32_t I = 1;
+    for (auto v : b) S->BASIS(I++) = v;
+  }
+};
+
+TEST_F(FindPivot, PrimalEnteringColumnNeedsMoreThanEps) {
+  fill(S->A, {{0, -kEps, -1.0000001 * kEps}, {2, 1, 1}});
+  basis({3});
+  EXPECT_EQ(select(S->A, S->BASIS, 2, 1, 1), (Selection{PivotCode::kPivot, 1, 2}));
+  // Only the column at exactly -EPS: optimal, JPIV = N+1.
+  EXPECT_EQ(select(S->A, S->BASIS, 1, 1, 1), (Selection{PivotCode::kOptimal, -1, 2}));
+}
+
+TEST_F(FindPivot, PrimalFirstImprovingColumnNotMostNegative) {
+  fill(S->A, {{0, 1, -1, -5}, {4, 1, 1, 1}});
+  basis({1});
+  EXPECT_EQ(select(S->A, S->BASIS, 3, 1, 1), (Selection{PivotCode::kPivot, 1, 2}));
+}
+
+TEST_F(FindPivot, PrimalRatioTestSkipsEntriesUpToEps) {
+  fill(S->A, {{0, -1}, {0, kEps}, {5, 1}});
+  basis({2, 3});
+  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kPivot, 2, 1}));
+  S->A(2, 1) = -3.0;
+  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kUnbounded, -1, 1}));
+}
+
+TEST_F(FindPivot, PrimalSlightlyNegativeRightHandSideLeavesFirst) {
+  fill(S->A, {{0, -1}, {0, 1}, {-0.5e-6, 1}});
+  basis({2, 3});
+  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kPivot, 2, 1}));
+}
+
+TEST_F(FindPivot, PrimalExactTieGoesToSmallerBasicColumn) {
+  fill(S->A, {{0, -1}, {2, 1}, {4, 2}});
+  basis({5, 4});
+  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kPivot, 2, 1}));
+  basis({4, 5});
+  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kPivot, 1, 1}));
+  // A near tie is no tie: the smaller ratio leaves.
+  S->A(2, 0) = 4.0 - 1.0e-12;
+  basis({5, 4});
+  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kPivot, 2, 1}));
+  S->A(2, 0) = 4.0 + 1.0e-12;
+  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kPivot, 1, 1}));
+}
+
+TEST_F(FindPivot, PrimalRatioOfRinfNeverLeaves) {
+  fill(S->A, {{0, -1}, {1.0e37, 1}, {2.0e37, 1}});
+  basis({2, 3});
+  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kUnbounded, -1, 1}));
+}
+
+TEST_F(FindPivot, DualLeavingRowBySmallestBasicColumn) {
+  fill(S->A, {{0, 1, 1}, {-5, -1, 0}, {-1, -1, 0}, {-10, -1, 0}, {-kEps, -1, 0}});
+  basis({7, 3, 5, 1});
+  EXPECT_EQ(select(S->A, S->BASIS, 2, 4, 0), (Selection{PivotCode::kPivot, 2, 1}));
+}
+
+TEST_F(FindPivot, DualRatioNeedsImprovementBeyondEps) {
+  fill(S->A, {{0, 0, 0, 0.5 + 0.5 * kEps, 0, 0, 0, 0.5}, {-1, 0, 0, -1, 0, 0, 0, -1}});
+  basis({1});
+  EXPECT_EQ(select(S->A, S->BASIS, 7, 1, 0), (Selection{PivotCode::kPivot, 1, 3}));
+  S->A(0, 7) = 0.5 - 0.6 * kEps;
+  EXPECT_EQ(select(S->A, S->BASIS, 7, 1, 0), (Selection{PivotCode::kPivot, 1, 7}));
+}
+
+TEST_F(FindPivot, DualInfeasibleAndOptimal) {
+  // Entries at exactly -EPS are not eligible; a ratio of RINF never enters.
+  fill(S->A, {{0, 1, 1.0e37}, {-1, -kEps, -1}});
+  basis({3});
+  EXPECT_EQ(select(S->A, S->BASIS, 2, 1, 0), (Selection{PivotCode::kInfeasible, 1, -1}));
+  S->A(1, 0) = -kEps;
+  EXPECT_EQ(select(S->A, S->BASIS, 2, 1, 0), (Selection{PivotCode::kOptimal, -1, -1}));
+}
+
+TEST_F(FindPivot, NoColumns) {
+  fill(S->A, {{0}, {-1}});
+  basis({1});
+  EXPECT_EQ(select(S->A, S->BASIS, 0, 1, 1), (Selection{PivotCode::kOptimal, -1, 1}));
+  EXPECT_EQ(select(S->A, S->BASIS, 0, 1, 0), (Selection{PivotCode::kInfeasible, 1, -1}));
+}
+
+TEST_F(FindPivot, MethodOtherThanPrimalOrDualStops) {
+  try {
+    select(S->A, S->BASIS, 1, 1, 2);
+    ADD_FAILURE() << "no stop";
+  } catch (const console::Stop& s) {
+    EXPECT_EQ(s.text, "Primal or Dual simplex ???");
+  }
+}
+
+std::string stop_text(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const console::Stop& s) {
+    return s.text.value_or("(no text)");
+  }
+  return "(no stop)";
+}
+
+class DoPivot : public ::testing::Test {
+ protected:
+  std::unique_ptr<Tabsolve> S = std::make_unique<Tabsolve>();
+  void pivot(std::int32_t N, std::int32_t M, std::int32_t IPIV, std::int32_t JPIV) {
+    DOPIVOT(S->PRECISION, N, M, S->A, S->BASIS, IPIV, JPIV);
+  }
+};
+
+TEST_F(DoPivot, DividesThenAddsTheProduct) {
+  // The row is divided by VPIV (5/3, not 5*(1/3) = 1.6666666666666665), and
+  // each update rounds the product before the add (unfused: ...332, fused
+  // it would be ...333).
+  fill(S->A, {{0.7, 0.1, 1.1}, {5, 3, 7}});
+  S->BASIS(1) = 9;
+  pivot(2, 1, 1, 1);
+  EXPECT_EQ(S->A(1, 0), 1.6666666666666667);
+  EXPECT_EQ(S->A(1, 1), 1.0);
+  EXPECT_EQ(S->A(1, 2), 2.3333333333333335);
+  EXPECT_EQ(S->A(0, 0), 0.5333333333333332);
+  EXPECT_EQ(S->A(0, 1), 0.0);
+  EXPECT_EQ(S->A(0, 2), 0.8666666666666667);
+  EXPECT_EQ(S->BASIS(1), 1);
+}
+
+TEST_F(DoPivot, ObjectiveRowAndNegativePivot) {
+  // A(0,0) moves by -A(0,JPIV)*A(IPIV,0)/VPIV = -(-1)*3/(-2) = -1.5.
+  fill(S->A, {{0, 0, -1, 0}, {3, 0, -2, 1}, {4, 1, 2, 0}});
+  pivot(3, 2, 1, 2);
+  const double want[3][4] = {{-1.5, 0, 0, -0.5}, {-1.5, 0, 1, -0.5}, {7, 1, 0, 1}};
+  for (std::int32_t I = 0; I <= 2; ++I) {
+    for (std::int32_t J = 0; J <= 3; ++J) EXPECT_EQ(S->A(I, J), want[I][J]) << I << "," << J;
+  }
+  EXPECT_EQ(S->BASIS(1), 2);
+}
+
+TEST_F(DoPivot, UnitColumnWithResiduesBecomesExact) {
+  fill(S->A, {{1, 3e-7, 2}, {2, 1, 1}, {3, -4e-7, 5}});
+  pivot(2, 2, 1, 1);
+  EXPECT_EQ(S->A(0, 1), 0.0);
+  EXPECT_EQ(S->A(1, 1), 1.0);
+  EXPECT_EQ(S->A(2, 1), 0.0);
+  EXPECT_EQ(S->A(0, 2), 1.0 * -3e-7 + 2.0);
+  EXPECT_EQ(S->A(2, 0), 2.0 * 4e-7 + 3.0);
+}
+
+TEST_F(DoPivot, TouchesOnlyTheActivePart) {
+  fill(S->A, {{0, 1, 1, 9}, {1, 2, 1, 9}, {9, 9, 9, 9}});
+  pivot(2, 1, 1, 1);
+  EXPECT_EQ(S->A(0, 3), 9.0);
+  EXPECT_EQ(S->A(1, 3), 9.0);
+  EXPECT_EQ(S->A(2, 0), 9.0);
+  EXPECT_EQ(S->A(2, 1), 9.0);
+}
+
+TEST_F(DoPivot, PivotElementWithinEpsStops) {
+  fill(S->A, {{0, 1}, {1, 2 * kEps}});
+  S->BASIS(1) = 7;
+  pivot(1, 1, 1, 1);  // 2*EPS is accepted
+  EXPECT_EQ(S->A(1, 0), 1.0 / (2 * kEps));
+  fill(S->A, {{0, 1}, {1, 0.5 * kEps}});
+  S->BASIS(1) = 7;
+  EXPECT_EQ(stop_text([&] { pivot(1, 1, 1, 1); }), " dopivot: error 1 ?????");
+  EXPECT_EQ(S->A(1, 0), 1.0);
+  EXPECT_EQ(S->A(1, 1), 0.5 * kEps);
+  EXPECT_EQ(S->A(0, 1), 1.0);
+  EXPECT_EQ(S->BASIS(1), 7);
+}
+
+TEST_F(DoPivot, ColumnNotClearedStops) {
+  // Row 1 holds an infinite entry in the pivot column: -inf + inf is not 0.
+  const double inf = std::numeric_limits<double>::infinity();
+  fill(S->A, {{0, 1, 1}, {1, 1, inf}, {2, 1, 2}, {5, 1, 1}});
+  S->BASIS(2) = 4;
+  EXPECT_EQ(stop_text([&] { pivot(2, 3, 2, 2); }), " dopiv: error 2 ????");
+  EXPECT_EQ(S->A(2, 0), 1.0);           // pivot row divided
+  EXPECT_EQ(S->A(0, 0), -1.0);          // row 0 eliminated
+  EXPECT_TRUE(std::isnan(S->A(1, 2)));  // row 1 eliminated, then found not cleared
+  EXPECT_EQ(S->A(3, 0), 5.0);           // row 3 untouched
+  EXPECT_EQ(S->BASIS(2), 4);
+}
+
+}  // namespace
+}  // namespace tabsolve

@@ -1,0 +1,171 @@
+// The simplex procedure on small tableaux: installation, checks, stops and
+// the three end states.
+#include "tabsolve/simplex.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/console.hpp"
+
+namespace tabsolve {
+namespace {
+
+struct Harness {
+  std::istringstream in;
+  std::ostringstream out;
+  console::Console con{in, out, false};
+  std::unique_ptr<Tabsolve> S = std::make_unique<Tabsolve>();
+
+  void rows(std::initializer_list<std::vector<double>> rs) {
+    std::int32_t I = 0;
+    for (const auto& r : rs) {
+      for (std::size_t J = 0; J < r.size(); ++J) S->A(I, static_cast<std::int32_t>(J)) = r[J];
+      ++I;
+    }
+  }
+  void basis(std::initializer_list<std::int32_t> b) {
+    std::int32_t I = 1;
+    for (auto v : b) S->BASIS(I++) = v;
+  }
+  // Runs SIMPLEX; gives the stop text, or "" when it returned.
+  std::string simplex(std::int32_t N, std::int32_t M, std::int32_t PRIMAL, std::int32_t NART) {
+    try {
+      SIMPLEX(con, *S, N, M, PRIMAL, NART, S->ZSTAR);
+    } catch (const console::Stop& s) {
+      return s.text.value_or("(no text)");
+    }
+    return "";
+  }
+  int tableaux() const {
+    int n = 0;
+    for (auto p = out.str().find("-z|"); p != std::string::npos; p = out.str().find("-z|", p + 1)) ++n;
+    return n;
+  }
+};
+
+// min -x1 - x2 with x1 + 2x2 + x4 = 4 and 3x1 + x2 + x5 = 6 (x3 unused):
+// optimum x1 = 8/5, x2 = 6/5, objective -14/5.
+void small_lp(Harness& h) { h.rows({{0, -1, -1, 0, 0, 0}, {4, 1, 2, 0, 1, 0}, {6, 3, 1, 0, 0, 1}}); }
+
+TEST(Simplex, BasisOutOfOrderIsInstalledAndSolved) {
+  Harness h;
+  small_lp(h);
+  h.basis({5, 4});
+  EXPECT_EQ(h.simplex(5, 2, 1, 0), "");
+  EXPECT_NEAR(h.S->ZSTAR, -2.8, 1e-15);
+  EXPECT_EQ(h.S->ZSTAR, -h.S->A(0, 0));
+  // Pivots: column 1 enters (ratio 6/3 < 4/1, row 2 leaves), then column 2.
+  EXPECT_EQ(h.S->BASIS(1), 2);
+  EXPECT_EQ(h.S->BASIS(2), 1);
+  EXPECT_NEAR(h.S->A(1, 0), 1.2, 1e-15);
+  EXPECT_NEAR(h.S->A(2, 0), 1.6, 1e-15);
+  EXPECT_EQ(h.tableaux(), 3);
+  EXPECT_EQ(h.out.str().find("THE PROBLEM"), std::string::npos);
+
+  // Again on the optimal tableau: the same basis in the same order, one
+  // tableau, the same value.
+  const double z = h.S->ZSTAR;
+  h.out.str("");
+  EXPECT_EQ(h.simplex(5, 2, 1, 0), "");
+  EXPECT_EQ(h.S->ZSTAR, z);
+  EXPECT_EQ(h.S->BASIS(1), 2);
+  EXPECT_EQ(h.S->BASIS(2), 1);
+  EXPECT_EQ(h.tableaux(), 1);
+}
+
+TEST(Simplex, InstallationPricesOutRowZero) {
+  // Basis x1 (row 1), x3 (row 2) with costs 2 and 5 on entry: A(0,0)
+  // becomes -(2*1 + 5*3) and the basic columns get 0 in row 0.
+  Harness h;
+  h.rows({{0, 2, 8, 5}, {1, 1, 1, 0}, {3, 0, 1, 1}});
+  h.basis({1, 3});
+  EXPECT_EQ(h.simplex(3, 2, 1, 0), "");
+  EXPECT_EQ(h.S->A(0, 0), -17.0);
+  EXPECT_EQ(h.S->A(0, 1), 0.0);
+  EXPECT_EQ(h.S->A(0, 3), 0.0);
+  EXPECT_EQ(h.S->ZSTAR, 17.0);
+}
+
+TEST(Simplex, InstallationStops) {
+  const struct {
+    std::initializer_list<std::int32_t> basis;
+    const char* stop;
+  } cases[] = {
+      {{1, 0}, "Simplex: basis not seen ???"},
+      {{1, 6}, "Simplex: basis not seen ???"},
+      {{-3, 4}, "Simplex: basis not seen ???"},
+      // Column 3 is zero in row 1: the next candidate is looked at and is
+      // out of range.
+      {{3, 6}, "Simplex: basis not seen ???"},
+      {{1, 1}, "Simplex: advanced basis error ??"},
+      {{3, 4}, "Simplex: advanced basis error ??"},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    small_lp(h);
+    h.basis(c.basis);
+    EXPECT_EQ(h.simplex(5, 2, 1, 0), c.stop);
+    EXPECT_EQ(h.out.str(), "");
+  }
+}
+
+TEST(Simplex, FeasibilityChecksBeforeTheFirstTableau) {
+  Harness h;
+  small_lp(h);
+  h.S->A(2, 0) = -0.5;
+  h.basis({4, 5});
+  EXPECT_EQ(h.simplex(5, 2, 1, 0), "The Basis is not primal feasible");
+  EXPECT_EQ(h.out.str(), "");
+
+  // Dual method: a negative reduced cost in an artificial column (the last
+  // NART) passes, one in any other column stops.
+  Harness d;
+  d.rows({{0, 1, 0, 0, -1}, {-1, -1, 1, 0, 0}, {2, 1, 0, 1, 0}});
+  d.basis({2, 3});
+  EXPECT_EQ(d.simplex(4, 2, 0, 1), "");
+  EXPECT_EQ(d.S->ZSTAR, 1.0);
+  Harness e;
+  e.rows({{0, 1, 0, 0, -1}, {-1, -1, 1, 0, 0}, {2, 1, 0, 1, 0}});
+  e.basis({2, 3});
+  EXPECT_EQ(e.simplex(4, 2, 0, 0), "The Basis is not dual feasible");
+  EXPECT_EQ(e.out.str(), "");
+}
+
+TEST(Simplex, UnboundedAndInfeasibleRecords) {
+  Harness u;
+  u.rows({{0, -1, 0}, {1, -1, 1}});
+  u.basis({2});
+  EXPECT_EQ(u.simplex(2, 1, 1, 0), "");
+  EXPECT_EQ(u.S->ZSTAR, -1.0e37);
+  EXPECT_EQ(u.tableaux(), 1);
+  const std::string uo = u.out.str();
+  EXPECT_EQ(uo.substr(uo.size() - 28), "\r\n  THE PROBLEM IS UNBOUNDED");
+
+  Harness i;
+  i.rows({{0, 1, 0}, {-1, 1, 1}});
+  i.basis({2});
+  EXPECT_EQ(i.simplex(2, 1, 0, 0), "");
+  EXPECT_EQ(i.S->ZSTAR, 1.0e37);
+  const std::string io = i.out.str();
+  EXPECT_EQ(io.substr(io.size() - 29), "\r\n  THE PROBLEM IS INFEASIBLE");
+}
+
+TEST(Simplex, NumericalErrorWarnings) {
+  Harness h;
+  h.rows({{0, 0.0078125, 0}, {1, 1, 0}, {2, -3.0e-6, 1}});
+  h.basis({1, 2});
+  check_tableau(h.con, h.S->PRECISION, 2, 2, h.S->A, h.S->BASIS, 1, 0);
+  h.con.close_unit();
+  EXPECT_EQ(h.out.str(),
+            " numerical error: i,j, err=          0           1   7.812500000000000E-003\r\n"
+            " numerical error: i,j, err=          2           1  -3.000000000000000E-006\r\n");
+}
+
+}  // namespace
+}  // namespace tabsolve
