@@ -1,0 +1,6 @@
+$
+$VARIABLES
+X
+$EQUATIONS
+R.. X =L= 1
+$END

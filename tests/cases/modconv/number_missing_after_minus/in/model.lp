@@ -1,0 +1,5 @@
+$ T
+$VARIABLES
+X Y
+$EQUATIONS
+R21.. X =L= -

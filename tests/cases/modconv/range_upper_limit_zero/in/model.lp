@@ -1,0 +1,7 @@
+$ ZERO
+$VARIABLES
+X
+$EQUATIONS
+R1.. X =L= 0 =G= -5
+R2.. X =G= -5 =L= 0
+$END

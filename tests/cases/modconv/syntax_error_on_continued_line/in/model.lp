@@ -1,0 +1,6 @@
+$ T
+$VARIABLES
+X Y
+$EQUATIONS
+R7.. X
+     Y =E= 1

@@ -1,0 +1,6 @@
+$ TWICE
+$VARIABLES
+B A B
+$EQUATIONS
+R.. A + B =L= 1
+$END

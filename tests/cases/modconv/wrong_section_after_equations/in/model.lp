@@ -1,0 +1,6 @@
+$ T
+$VARIABLES
+X Y
+$EQUATIONS
+R.. X =L= 1
+$ X
