@@ -1,0 +1,156 @@
+// flowcut's pure helpers, the record layout at the wrap boundaries, the
+// dialogue on a terminal, and hostile input.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "console/console.hpp"
+#include "flowcut/labelling.hpp"
+#include "flowcut/network.hpp"
+#include "flowcut/report.hpp"
+#include "report_reader.hpp"
+
+namespace {
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+TEST(FlowcutHelpers, AddInRange) {
+  struct Case {
+    std::int32_t a, b;
+    bool fits;
+    std::int32_t sum;
+  };
+  const Case cases[] = {
+      {0, 0, true, 0},
+      {2000000000, 147483647, true, kMax},
+      {2000000000, 147483648, false, 0},
+      {kMax, 1, false, 0},
+      {1000000000, 1000000000, true, 2000000000},
+      {2000000000, 1000000000, false, 0},
+      {kMin, 0, true, kMin},
+      {kMin, -1, false, 0},
+      {-5, 3, true, -2},
+  };
+  for (const auto& c : cases) {
+    std::int32_t sum = 77;
+    EXPECT_EQ(flowcut::add_in_range(c.a, c.b, sum), c.fits) << c.a << " + " << c.b;
+    EXPECT_EQ(sum, c.fits ? c.sum : 77) << c.a << " + " << c.b;
+  }
+}
+
+TEST(FlowcutHelpers, Smaller) {
+  EXPECT_EQ(flowcut::smaller(3, 5), 3);
+  EXPECT_EQ(flowcut::smaller(5, 3), 3);
+  EXPECT_EQ(flowcut::smaller(-4, -4), -4);
+  EXPECT_EQ(flowcut::smaller(flowcut::kEpsSource, kMax), flowcut::kEpsSource);
+}
+
+// The records of a label table for `n` nodes, every node labelled from
+// node 1 with eps 7, as a disk file would hold them.
+std::string label_table_records(std::int32_t n) {
+  flowcut::FlowState net;
+  net.n_nodes = n;
+  net.iter = 12;
+  for (std::int32_t j = 1; j <= n; ++j) net.p[j] = 1, net.eps[j] = 7;
+  console::DiskRecords disk;
+  flowcut::Report(disk).label_table(net);
+  return disk.bytes();
+}
+
+std::string row(const std::string& head, int from, int to, bool numbers, int value) {
+  std::string s = head;
+  for (int j = from; j <= to; ++j) {
+    const std::string v = std::to_string(numbers ? j : value);
+    s += std::string(4 - v.size(), ' ') + v;
+  }
+  return s + "\r\n";
+}
+
+TEST(FlowcutLayout, LabelRowsWrapAfterSixteenValues) {
+  const std::string head =
+      " \r\n \r\n------------------------------------------------------------------------\r\n"
+      " ETICHETTE iterazione n.  12\r\n";
+  const std::string blank(10, ' ');
+  EXPECT_EQ(label_table_records(16), head + row(" [j]    : ", 1, 16, true, 0) +
+                                         row(" p[j]   : ", 1, 16, false, 1) +
+                                         row(" eps[j] : ", 1, 16, false, 7));
+  EXPECT_EQ(label_table_records(17), head + row(" [j]    : ", 1, 16, true, 0) + row(blank, 17, 17, true, 0) +
+                                         row(" p[j]   : ", 1, 16, false, 1) + row(blank, 17, 17, false, 1) +
+                                         row(" eps[j] : ", 1, 16, false, 7) + row(blank, 17, 17, false, 7));
+  EXPECT_EQ(label_table_records(32), head + row(" [j]    : ", 1, 16, true, 0) + row(blank, 17, 32, true, 0) +
+                                         row(" p[j]   : ", 1, 16, false, 1) + row(blank, 17, 32, false, 1) +
+                                         row(" eps[j] : ", 1, 16, false, 7) + row(blank, 17, 32, false, 7));
+}
+
+// The cut record(s) of a final report whose cut holds nodes 1..n_cut.
+std::string cut_records(std::int32_t n_cut) {
+  flowcut::FlowState net;
+  net.n_nodes = 0;  // no arcs to list
+  net.n_cut = n_cut;
+  for (std::int32_t k = 1; k <= n_cut; ++k) net.cut[k] = k;
+  console::DiskRecords disk;
+  flowcut::Report(disk).final_report(net);
+  const std::string& b = disk.bytes();
+  const auto from = b.find(" MIN-CUT");
+  return b.substr(from, b.find("\r\n \r\n", from) + 2 - from);
+}
+
+std::string cut_row(const std::string& head, int from, int to) {
+  std::string s = head;
+  for (int k = from; k <= to; ++k) s += (k < 10 ? "  " : " ") + std::to_string(k);
+  return s + "\r\n";
+}
+
+TEST(FlowcutLayout, CutWrapsAfterTwentyNodes) {
+  EXPECT_EQ(cut_records(0), " MIN-CUT = \r\n");
+  EXPECT_EQ(cut_records(20), cut_row(" MIN-CUT = ", 1, 20));
+  EXPECT_EQ(cut_records(21), cut_row(" MIN-CUT = ", 1, 20) + cut_row(std::string(11, ' '), 21, 21));
+  EXPECT_EQ(cut_records(50), cut_row(" MIN-CUT = ", 1, 20) + cut_row(std::string(11, ' '), 21, 40) +
+                                 cut_row(std::string(11, ' '), 41, 50));
+}
+
+// On a terminal every read ends the prompt's line itself, and the bytes come
+// out as with redirected streams.
+TEST(FlowcutDialogue, TerminalShowsTheSameBytes) {
+  const std::string input = "1,4\n1,2,3\n2,4,2\n1,3,1\n3,2,1\n0,0,0\n";
+  const auto piped = flowcut_test::run_flowcut(input, false);
+  const auto typed = flowcut_test::run_flowcut(input, true);
+  EXPECT_EQ(piped.status, 0);
+  EXPECT_EQ(typed.status, 0);
+  EXPECT_EQ(typed.out, piped.out);
+  EXPECT_EQ(flowcut_test::parse_report(typed.out).flow_value, 2);
+}
+
+// Whatever arrives, a run ends with a stop or a run-time error report, and
+// a stop after a whole report only when the input was a network.
+TEST(FlowcutDialogue, HostileInputEndsCleanly) {
+  std::mt19937 rng(4242);
+  const char* const tokens[] = {"0",  "1",           "2",          "7",          "49",       "50",  "51",
+                                "-1", "-2147483647", "2147483647", "2147483648", "99999",    "/",   ",",
+                                ",,", "3*",          "2*5",        "x",          "1.5",      "''",  "\t",
+                                "\n", "\n\n",        "8#17",       "36#zz",      "\x01\xff", "1e3", " "};
+  constexpr std::size_t kTokens = sizeof tokens / sizeof tokens[0];
+  for (int n = 0; n < 300; ++n) {
+    std::string input;
+    const int count = static_cast<int>(rng() % 60);
+    for (int k = 0; k < count; ++k) {
+      input += tokens[rng() % kTokens];
+      input += rng() % 3 == 0 ? "\n" : " ";
+    }
+    if (n % 4 == 0) input += std::string(5000, '9');  // one long number line
+    const auto r = flowcut_test::run_flowcut(input);
+    ASSERT_TRUE(r.status == 0 || r.status == 1) << input;
+    if (r.status == 0) {
+      EXPECT_TRUE(r.out.ends_with("\r\nStop - Program terminated.\r\n")) << input;
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_TRUE(r.err.starts_with("\r\nrun-time error F")) << input;
+    }
+  }
+}
+
+}  // namespace
