@@ -1,0 +1,48 @@
+// Test helper: whole modconv runs in process.
+#include "convert_util.hpp"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "modconv/run.hpp"
+
+namespace modconv_test {
+
+Outcome convert(const std::string& model, bool terminal) {
+  char tmpl[] = "/tmp/modconv_test.XXXXXX";
+  const char* dir = ::mkdtemp(tmpl);
+  if (dir == nullptr) throw std::runtime_error("mkdtemp");
+  const std::filesystem::path mps_path = std::filesystem::path(dir) / "out.mps";
+  std::istringstream in(model);
+  std::ostringstream out;
+  std::ostringstream err;
+  Outcome o;
+  o.status = modconv::run({"CON", mps_path.string()}, in, out, err, terminal);
+  o.out = out.str();
+  o.err = err.str();
+  if (std::filesystem::exists(mps_path)) {
+    std::ifstream f(mps_path, std::ios::binary);
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    o.mps = ss.str();
+  }
+  std::filesystem::remove_all(dir);
+  return o;
+}
+
+std::string console_lines(std::initializer_list<std::string> records) {
+  std::string s;
+  bool open = false;
+  for (const std::string& r : records) {
+    if (open) s += "\r\n";
+    s += r.substr(1);
+    open = true;
+  }
+  if (open) s += "\r\n";
+  return s + "Stop - Program terminated.\r\n";
+}
+
+}  // namespace modconv_test

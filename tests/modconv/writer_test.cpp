@@ -1,0 +1,97 @@
+// The MPS writer: number texts read as numbers, the 32-bit range values in
+// their 12-column field, and the records of whole runs.
+#include <gtest/gtest.h>
+
+#include "console/format.hpp"
+#include "convert_util.hpp"
+#include "modconv/mps_writer.hpp"
+#include "modconv/number_text.hpp"
+
+namespace modconv {
+namespace {
+
+TEST(NumberText, ReadAsNumbers) {
+  struct Case {
+    const char* text;
+    bool valid;
+    double value;
+  };
+  const Case cases[] = {
+      {" 7.", true, 7.0},   {"-.5", true, -0.5},
+      {" 007.", true, 7.0}, {" 2.50", true, 2.5},
+      {" 0.", true, 0.0},   {" 3.1.4", false, 0.0},
+      {" .", false, 0.0},   {"-1234567890.", true, -1234567890.0},
+      {"F7.", false, 0.0},  {"            ", false, 0.0},
+  };
+  for (const Case& c : cases) {
+    const NumText t = field_of<kNumLen>(c.text);
+    const auto d = number_text_double(t);
+    const auto f = number_text_float(t);
+    EXPECT_EQ(d.has_value(), c.valid) << c.text;
+    EXPECT_EQ(f.has_value(), c.valid) << c.text;
+    if (d) {
+      EXPECT_EQ(*d, c.value) << c.text;
+    }
+  }
+}
+
+// Upper minus lower in 32-bit floating point, shown with 5 decimals in 12
+// columns.
+TEST(RangeValue, ThirtyTwoBitDifferenceInItsField) {
+  struct Case {
+    const char* lo;
+    const char* up;
+    const char* field;
+  };
+  const Case cases[] = {
+      {" 5.", " 20.", "    15.00000"},
+      {" 1.", " 2.5", "     1.50000"},
+      {"-5.", " 0.", "     5.00000"},
+      {" 0.", " 1000000.", "************"},
+      {" 0.", " 999999.", "999999.00000"},
+      {" 0.", " .1", "      .10000"},
+      // 1234.567 is 1234.5670166015625 as a 32-bit float.
+      {" 0.", " 1234.567", "  1234.56702"},
+      // 16777217 is no 32-bit float: both limits read as 16777216.
+      {" 16777216.", " 16777217.", "      .00000"},
+  };
+  for (const Case& c : cases) {
+    const float r = range_value(field_of<kNumLen>(c.lo), field_of<kNumLen>(c.up));
+    EXPECT_EQ(console::real_field(static_cast<double>(r), 12, 5), c.field) << c.lo << " " << c.up;
+  }
+}
+
+// Records of whole runs: the parts of the file a rule decides.
+TEST(WriteMps, RecordsOfSmallModels) {
+  const std::string head = "$ W\n$VARIABLES\nX Y\n$EQUATIONS\n";
+  struct Case {
+    const char* rows;
+    const char* records;  // what stands between the COLUMNS entries and ENDATA
+  };
+  const Case cases[] = {
+      // "=E=" from RUP, "=G=" from RLO; only the texts " 0." are left out.
+      {"A.. X =E= 2\nB.. Y =G= 3\nC.. X =L= 0\nD.. Y =G= 0.\nE.. X =E= 0.0\n",
+       "RHS     \r\n"
+       "    RHS       A          2.         \r\n"
+       "    RHS       B          3.         \r\n"
+       "    RHS       E          0.0        \r\n"},
+      {"A.. X =N= 5\n", "RHS     \r\n"},
+      {"A.. X + Y =G= -1 =L= 2.5\n",
+       "RHS     \r\n"
+       "    RHS       A          2.5        \r\n"
+       "RANGES  \r\n"
+       "    RANGES    A              3.50000\r\n"},
+  };
+  for (const Case& c : cases) {
+    const auto o = modconv_test::convert(head + c.rows + "$END\n");
+    ASSERT_EQ(o.status, 0);
+    ASSERT_TRUE(o.mps.has_value());
+    const std::size_t from = o.mps->find("RHS     \r\n");
+    const std::size_t to = o.mps->find("ENDATA  \r\n");
+    ASSERT_NE(from, std::string::npos);
+    EXPECT_EQ(o.mps->substr(from, to - from), c.records) << c.rows;
+  }
+}
+
+}  // namespace
+}  // namespace modconv
