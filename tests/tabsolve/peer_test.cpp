@@ -1,2 +1,418 @@
-// Placeholder until the peer check is written.
+// Peer check against GLPK: generated problems in the equality form, each run
+// through the whole tabsolve dialogue, the outcome and the final tableau
+// compared with GLPK's simplex and branch-and-cut results.
+#include <glpk.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/console.hpp"
+#include "tabsolve/driver.hpp"
+#include "tabsolve/tableau.hpp"
+
+namespace tabsolve {
+namespace {
+
+// min c.x subject to a x = b, x >= 0.
+struct Problem {
+  std::string kind;
+  int N = 0;
+  int M = 0;
+  std::vector<double> c;
+  std::vector<std::vector<double>> a;
+  std::vector<double> b;
+  int PRIMAL = 1;
+  std::vector<int> basis;  // empty: phase I
+  bool cuts = false;       // answer "S" to the cut question
+};
+
+enum class Outcome { kOptimal, kInfeasible, kUnbounded, kIntegerFound, kNoInteger, kOther };
+
+const char* name(Outcome o) {
+  switch (o) {
+    case Outcome::kOptimal: return "optimal";
+    case Outcome::kInfeasible: return "infeasible";
+    case Outcome::kUnbounded: return "unbounded";
+    case Outcome::kIntegerFound: return "integer solution found";
+    case Outcome::kNoInteger: return "no integer solution";
+    case Outcome::kOther: return "other";
+  }
+  return "?";
+}
+
+std::string num(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+
+// The dialogue's answers for `p`.
+std::string dialogue(const Problem& p) {
+  std::string s = std::to_string(p.N) + "\n" + std::to_string(p.M) + "\n";
+  for (double v : p.c) s += num(v) + " ";
+  s += "\n";
+  for (int i = 0; i < p.M; ++i) {
+    for (double v : p.a[static_cast<std::size_t>(i)]) s += num(v) + " ";
+    s += num(p.b[static_cast<std::size_t>(i)]) + "\n";
+  }
+  s += std::to_string(p.PRIMAL) + "\n";
+  if (p.basis.empty()) {
+    s += "0\n";
+  } else {
+    for (int k : p.basis) s += std::to_string(k) + "\n";
+  }
+  s += p.cuts ? "S\n" : "N\n";
+  return s;
+}
+
+struct TabsolveRun {
+  Outcome outcome = Outcome::kOther;
+  std::string last_line;
+  std::unique_ptr<Tabsolve> S = std::make_unique<Tabsolve>();
+};
+
+TabsolveRun run_tabsolve(const Problem& p) {
+  TabsolveRun r;
+  std::istringstream in(dialogue(p));
+  std::ostringstream out;
+  std::ostringstream err;
+  console::Console con(in, out, false);
+  const int status = console::run_program(con, err, [&] { drive(con, *r.S); });
+  const std::string text = out.str();
+  std::size_t end = text.size() >= 2 ? text.size() - 2 : 0;
+  std::size_t start = text.rfind("\r\n", end > 0 ? end - 1 : 0);
+  start = start == std::string::npos ? 0 : start + 2;
+  r.last_line = text.substr(start, end - start);
+  if (status != 0) {
+    r.last_line = err.str();
+  } else if (r.last_line == "DONE") {
+    r.outcome = r.S->ZSTAR <= -r.S->PRECISION.RINF ? Outcome::kUnbounded : Outcome::kOptimal;
+  } else if (r.last_line == "   THE PROBLEM IS INFEASIBLE     ") {
+    r.outcome = Outcome::kInfeasible;
+  } else if (r.last_line == "Stop - Program terminated.") {
+    if (text.find("\r\n INTEGER SOLUTION FOUND \r\nStop") != std::string::npos) {
+      r.outcome = Outcome::kIntegerFound;
+    } else if (text.find("\r\n  THE PROBLEM IS INFEASIBLE\r\nStop") != std::string::npos) {
+      r.outcome = Outcome::kInfeasible;
+    }
+  } else if (r.last_line == "NO INTEGER SOLUTION EXISTS") {
+    r.outcome = Outcome::kNoInteger;
+  }
+  return r;
+}
+
+struct Peer {
+  Outcome lp = Outcome::kOther;
+  double lp_obj = 0;
+  Outcome mip = Outcome::kOther;
+  double mip_obj = 0;
+};
+
+Peer run_glpk(const Problem& p) {
+  Peer g;
+  glp_prob* lp = glp_create_prob();
+  glp_set_obj_dir(lp, GLP_MIN);
+  glp_add_rows(lp, p.M);
+  glp_add_cols(lp, p.N);
+  std::vector<int> ia{0};
+  std::vector<int> ja{0};
+  std::vector<double> ar{0.0};
+  for (int i = 1; i <= p.M; ++i) {
+    glp_set_row_bnds(lp, i, GLP_FX, p.b[static_cast<std::size_t>(i - 1)], 0.0);
+    for (int j = 1; j <= p.N; ++j) {
+      const double v = p.a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+      if (v != 0.0) {
+        ia.push_back(i);
+        ja.push_back(j);
+        ar.push_back(v);
+      }
+    }
+  }
+  for (int j = 1; j <= p.N; ++j) {
+    glp_set_col_bnds(lp, j, GLP_LO, 0.0, 0.0);
+    glp_set_obj_coef(lp, j, p.c[static_cast<std::size_t>(j - 1)]);
+  }
+  glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
+  glp_smcp sm;
+  glp_init_smcp(&sm);
+  sm.msg_lev = GLP_MSG_OFF;
+  glp_simplex(lp, &sm);
+  switch (glp_get_status(lp)) {
+    case GLP_OPT: g.lp = Outcome::kOptimal; break;
+    case GLP_NOFEAS: g.lp = Outcome::kInfeasible; break;
+    case GLP_UNBND: g.lp = Outcome::kUnbounded; break;
+    default: break;
+  }
+  g.lp_obj = glp_get_obj_val(lp);
+  if (p.cuts) {
+    for (int j = 1; j <= p.N; ++j) glp_set_col_kind(lp, j, GLP_IV);
+    glp_iocp io;
+    glp_init_iocp(&io);
+    io.msg_lev = GLP_MSG_OFF;
+    io.presolve = GLP_ON;
+    glp_intopt(lp, &io);
+    switch (glp_mip_status(lp)) {
+      case GLP_OPT: g.mip = Outcome::kIntegerFound; break;
+      case GLP_NOFEAS: g.mip = Outcome::kNoInteger; break;
+      default: break;
+    }
+    g.mip_obj = glp_mip_obj_val(lp);
+  }
+  glp_delete_prob(lp);
+  return g;
+}
+
+bool close(double x, double y) { return std::fabs(x - y) <= 1e-6 * std::max(1.0, std::fabs(y)); }
+
+// The solution of the final tableau, over the problem's own columns.
+std::vector<double> solution(const Tabsolve& S, int N) {
+  std::vector<double> x(static_cast<std::size_t>(N) + 1, 0.0);
+  for (std::int32_t I = 1; I <= S.M; ++I) {
+    if (S.BASIS(I) <= N) x[static_cast<std::size_t>(S.BASIS(I))] = S.A(I, 0);
+  }
+  return x;
+}
+
+// The certificate: the final basic solution satisfies the original
+// equations and bounds, and its cost is the reported objective.
+void check_certificate(const Problem& p, const Tabsolve& S, bool integral, const std::string& what) {
+  const std::vector<double> x = solution(S, p.N);
+  double cost = 0.0;
+  for (int j = 1; j <= p.N; ++j) {
+    const double v = x[static_cast<std::size_t>(j)];
+    EXPECT_GE(v, -1e-6) << what << " x" << j;
+    if (integral) {
+      EXPECT_NEAR(v, std::round(v), 1e-6) << what << " x" << j;
+    }
+    cost += p.c[static_cast<std::size_t>(j - 1)] * v;
+  }
+  EXPECT_TRUE(close(cost, S.ZSTAR)) << what << " cost " << cost << " objective " << S.ZSTAR;
+  for (int i = 0; i < p.M; ++i) {
+    double lhs = 0.0;
+    double scale = std::fabs(p.b[static_cast<std::size_t>(i)]);
+    for (int j = 1; j <= p.N; ++j) {
+      const double t =
+          p.a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j - 1)] * x[static_cast<std::size_t>(j)];
+      lhs += t;
+      scale = std::max(scale, std::fabs(t));
+    }
+    EXPECT_NEAR(lhs, p.b[static_cast<std::size_t>(i)], 1e-6 * std::max(1.0, scale))
+        << what << " row " << i + 1;
+  }
+}
+
+class Generator {
+ public:
+  explicit Generator(unsigned seed) : rng_(seed) {}
+  int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+
+  // Dense integer equations with a feasible point of halves and a cost that
+  // keeps the problem bounded (c = a'y + s, s >= 0): fractional optima.
+  Problem bounded(int M, int N) {
+    Problem p = empty("bounded", M, N);
+    std::vector<double> x0(static_cast<std::size_t>(N));
+    for (double& v : x0) v = chance(0.5) ? 0.0 : uniform(0, 8) / 2.0;
+    std::vector<double> y(static_cast<std::size_t>(M));
+    for (double& v : y) v = uniform(-3, 3);
+    for (int i = 0; i < M; ++i) {
+      for (int j = 0; j < N; ++j) at(p, i, j) = chance(0.3) ? 0.0 : uniform(-5, 5);
+    }
+    for (int i = 0; i < M; ++i) {
+      double s = 0.0;
+      for (int j = 0; j < N; ++j) s += at(p, i, j) * x0[static_cast<std::size_t>(j)];
+      p.b[static_cast<std::size_t>(i)] = s;
+    }
+    for (int j = 0; j < N; ++j) {
+      double s = uniform(0, 4);
+      for (int i = 0; i < M; ++i) s += at(p, i, j) * y[static_cast<std::size_t>(i)];
+      p.c[static_cast<std::size_t>(j)] = s;
+    }
+    return p;
+  }
+
+  // Random equations, right-hand sides and costs: a mix of optimal,
+  // infeasible and unbounded problems.
+  Problem random(int M, int N) {
+    Problem p = empty("random", M, N);
+    for (int i = 0; i < M; ++i) {
+      for (int j = 0; j < N; ++j) at(p, i, j) = chance(0.4) ? 0.0 : uniform(-4, 6);
+      p.b[static_cast<std::size_t>(i)] = uniform(-10, 20);
+    }
+    for (double& v : p.c) v = uniform(-3, 6);
+    return p;
+  }
+
+  // Inequalities a0 x <= b0 with a slack column each (the last M columns):
+  // the primal method from the slack basis in a shuffled order when b0 >= 0,
+  // the dual method when the costs are >= 0 and some b0 < 0.
+  Problem slack(int M, int N0, bool dual, bool fractional, int lowest_rhs = -12) {
+    Problem p = empty(dual ? "slack dual" : "slack primal", M, N0 + M);
+    for (int i = 0; i < M; ++i) {
+      for (int j = 0; j < N0; ++j) {
+        double v = chance(0.3) ? 0.0 : uniform(dual ? -6 : -2, 6);
+        if (fractional && v != 0.0) v /= uniform(1, 4);
+        at(p, i, j) = v;
+      }
+      at(p, i, N0 + i) = 1.0;
+      p.b[static_cast<std::size_t>(i)] = dual ? uniform(lowest_rhs, 8) : uniform(0, 20);
+    }
+    for (int j = 0; j < N0; ++j) p.c[static_cast<std::size_t>(j)] = dual ? uniform(0, 9) : uniform(-2, 9);
+    p.PRIMAL = dual ? 0 : 1;
+    for (int i = 0; i < M; ++i) p.basis.push_back(N0 + i + 1);
+    std::shuffle(p.basis.begin(), p.basis.end(), rng_);
+    return p;
+  }
+
+  // Knapsack-like integer programs for the cut loop: max c x with
+  // a0 x <= b0, a0 >= 0, every variable (slacks included) integer.
+  Problem integer(int M, int N0, bool phase1) {
+    Problem p = slack(M, N0, false, false);
+    p.kind = phase1 ? "integer phase I" : "integer";
+    for (int i = 0; i < M; ++i) {
+      for (int j = 0; j < N0; ++j) at(p, i, j) = uniform(1, 7);
+      p.b[static_cast<std::size_t>(i)] = uniform(4, 25);
+    }
+    for (int j = 0; j < N0; ++j) p.c[static_cast<std::size_t>(j)] = -uniform(1, 9);
+    if (phase1) p.basis.clear();
+    p.cuts = true;
+    return p;
+  }
+
+  // Columns of consecutive ones: the suffixes [i..M] of every row i (full
+  // rank), then random intervals. Every tableau entry stays 0, 1 or -1.
+  Problem intervals(int M, int N) {
+    Problem p = empty("intervals", M, N);
+    std::vector<int> order(static_cast<std::size_t>(N));
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), rng_);
+    for (int k = 0; k < N; ++k) {
+      int lo = k;
+      int hi = M - 1;
+      if (k >= M) {
+        lo = uniform(0, M - 1);
+        hi = uniform(lo, M - 1);
+      }
+      for (int i = lo; i <= hi; ++i) at(p, i, order[static_cast<std::size_t>(k)]) = 1.0;
+    }
+    std::vector<double> x0(static_cast<std::size_t>(N));
+    for (double& v : x0) v = uniform(0, 3);
+    for (int i = 0; i < M; ++i) {
+      double s = 0.0;
+      for (int j = 0; j < N; ++j) s += at(p, i, j) * x0[static_cast<std::size_t>(j)];
+      p.b[static_cast<std::size_t>(i)] = s;
+    }
+    for (double& v : p.c) v = uniform(1, 9);
+    return p;
+  }
+
+  // An equation of even coefficients with an odd right-hand side: the
+  // relaxation is feasible, no integer point is.
+  Problem parity(int N) {
+    Problem p = empty("parity", 2, N);
+    for (int j = 0; j < N; ++j) {
+      at(p, 0, j) = 2 * uniform(1, 3);
+      at(p, 1, j) = uniform(0, 3);
+    }
+    p.b[0] = 2 * uniform(1, 6) + 1;
+    p.b[1] = uniform(3, 12);
+    for (double& v : p.c) v = uniform(1, 5);
+    p.cuts = true;
+    return p;
+  }
+
+ private:
+  static double& at(Problem& p, int i, int j) {
+    return p.a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+  }
+  static Problem empty(const char* kind, int M, int N) {
+    Problem p;
+    p.kind = kind;
+    p.M = M;
+    p.N = N;
+    p.c.assign(static_cast<std::size_t>(N), 0.0);
+    p.a.assign(static_cast<std::size_t>(M), std::vector<double>(static_cast<std::size_t>(N), 0.0));
+    p.b.assign(static_cast<std::size_t>(M), 0.0);
+    return p;
+  }
+  std::mt19937 rng_;
+};
+
+std::vector<Problem> problems() {
+  Generator g(20240611);
+  std::vector<Problem> ps;
+  for (int k = 0; k < 70; ++k) ps.push_back(g.bounded(g.uniform(2, 6), g.uniform(7, 12)));
+  for (int k = 0; k < 60; ++k) ps.push_back(g.random(g.uniform(2, 5), g.uniform(3, 9)));
+  for (int k = 0; k < 25; ++k) ps.push_back(g.slack(g.uniform(2, 6), g.uniform(2, 6), false, k % 2 == 1));
+  for (int k = 0; k < 25; ++k) ps.push_back(g.slack(g.uniform(2, 6), g.uniform(2, 6), true, k % 2 == 1));
+  for (int k = 0; k < 30; ++k) ps.push_back(g.integer(g.uniform(1, 3), g.uniform(2, 4), k % 3 == 0));
+  for (int k = 0; k < 6; ++k) ps.push_back(g.parity(g.uniform(2, 4)));
+  // At full capacity: 50 rows and 100 columns from a slack basis, primal
+  // and dual; phase I with N + M = 100; a wide dense one.
+  ps.push_back(g.slack(50, 50, false, false));
+  ps.push_back(g.slack(50, 50, true, false, -1));
+  ps.push_back(g.intervals(50, 50));
+  ps.push_back(g.intervals(40, 60));
+  ps.push_back(g.bounded(12, 88));
+  return ps;
+}
+
+TEST(PeerGlpk, GeneratedProblems) {
+  const std::vector<Problem> ps = problems();
+  ASSERT_GE(ps.size(), 200u);
+  int counts[6] = {};
+  int cut_checks = 0;
+  for (std::size_t k = 0; k < ps.size(); ++k) {
+    const Problem& p = ps[k];
+    const std::string what = "problem " + std::to_string(k) + " (" + p.kind + ", " + std::to_string(p.M) +
+                             "x" + std::to_string(p.N) + ")";
+    const TabsolveRun t = run_tabsolve(p);
+    const Peer g = run_glpk(p);
+    ++counts[static_cast<int>(t.outcome)];
+    switch (t.outcome) {
+      case Outcome::kOptimal:
+        EXPECT_EQ(g.lp, Outcome::kOptimal) << what;
+        EXPECT_TRUE(close(t.S->ZSTAR, g.lp_obj)) << what << ": " << t.S->ZSTAR << " vs " << g.lp_obj;
+        check_certificate(p, *t.S, false, what);
+        break;
+      case Outcome::kInfeasible:
+      case Outcome::kUnbounded:
+        EXPECT_EQ(g.lp, t.outcome) << what << ": tabsolve " << name(t.outcome) << ", GLPK " << name(g.lp);
+        break;
+      case Outcome::kIntegerFound:
+        ++cut_checks;
+        EXPECT_EQ(g.mip, Outcome::kIntegerFound) << what;
+        EXPECT_TRUE(close(t.S->ZSTAR, g.mip_obj)) << what << ": " << t.S->ZSTAR << " vs " << g.mip_obj;
+        check_certificate(p, *t.S, true, what);
+        break;
+      case Outcome::kNoInteger:
+        ++cut_checks;
+        EXPECT_EQ(g.mip, Outcome::kNoInteger) << what;
+        break;
+      case Outcome::kOther:
+        // Only the row limit of the cut loop may leave a run undecided.
+        EXPECT_TRUE(p.cuts && t.last_line == "too many rows !!!") << what << ": " << t.last_line;
+        break;
+    }
+  }
+  // The generator must keep reaching every outcome.
+  EXPECT_GE(counts[static_cast<int>(Outcome::kOptimal)], 60);
+  EXPECT_GE(counts[static_cast<int>(Outcome::kInfeasible)], 10);
+  EXPECT_GE(counts[static_cast<int>(Outcome::kUnbounded)], 10);
+  EXPECT_GE(counts[static_cast<int>(Outcome::kIntegerFound)], 10);
+  EXPECT_GE(counts[static_cast<int>(Outcome::kNoInteger)], 2);
+  std::printf(
+      "optimal %d, infeasible %d, unbounded %d, integer found %d, no integer %d, other %d; cut checks %d\n",
+      counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], cut_checks);
+}
+
+}  // namespace
+}  // namespace tabsolve
