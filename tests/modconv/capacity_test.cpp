@@ -60,7 +60,7 @@ std::size_t count(const std::string& text, const std::string& what) {
   return n;
 }
 
-TEST(Capacity, ModelAtEveryCapacityConverts) {
+TEST(ModconvCapacity, ModelAtEveryCapacityConverts) {
   const auto o = convert(model(Sizes{}));
   ASSERT_EQ(o.status, 0) << o.err;
   ASSERT_TRUE(o.mps.has_value()) << o.out;
@@ -97,7 +97,7 @@ TEST(Capacity, ModelAtEveryCapacityConverts) {
   EXPECT_EQ(count(*o.mps, "RANGES"), 0U);
 }
 
-TEST(Capacity, OneMoreOfEachStops) {
+TEST(ModconvCapacity, OneMoreOfEachStops) {
   struct Case {
     Sizes sizes;
     const char* message;

@@ -395,7 +395,7 @@ void expect_bounds(const Expected& want, int type, double lo, double up, const s
   }
 }
 
-TEST(GlpkPeer, ReadsEveryGeneratedModelAsMeant) {
+TEST(ModconvGlpkPeer, ReadsEveryGeneratedModelAsMeant) {
   glp_term_out(GLP_OFF);
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "modconv_glpk_peer";
   std::filesystem::create_directories(dir);

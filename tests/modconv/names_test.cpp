@@ -42,7 +42,7 @@ struct Table {
   }
 };
 
-TEST(Sortnames, ByteOrderOfBlankPaddedNames) {
+TEST(ModconvSortnames, ByteOrderOfBlankPaddedNames) {
   struct Case {
     Table table;
     const char* sorted;
@@ -61,7 +61,7 @@ TEST(Sortnames, ByteOrderOfBlankPaddedNames) {
 // Which entry of a name declared twice ends where: worked out by hand from
 // the heap sort (sift up with an equal parent kept, sift down to the left
 // one of equal children).
-TEST(Sortnames, EqualNamesEndWhereTheHeapSortLeavesThem) {
+TEST(ModconvSortnames, EqualNamesEndWhereTheHeapSortLeavesThem) {
   struct Case {
     Table table;
     const char* sorted;
@@ -83,7 +83,7 @@ TEST(Sortnames, EqualNamesEndWhereTheHeapSortLeavesThem) {
   }
 }
 
-TEST(Sortnames, RandomTablesComeOutSortedWithTheirIndices) {
+TEST(ModconvSortnames, RandomTablesComeOutSortedWithTheirIndices) {
   std::mt19937 rng(5U);
   for (int round = 0; round < 200; ++round) {
     const int n = std::uniform_int_distribution<int>(1, 60)(rng);
@@ -106,7 +106,7 @@ TEST(Sortnames, RandomTablesComeOutSortedWithTheirIndices) {
   }
 }
 
-TEST(Sortnames, HeapOverflowAndEmptyHeapStop) {
+TEST(ModconvSortnames, HeapOverflowAndEmptyHeapStop) {
   Records con;
   std::vector<Name> names(3, blank_field<kNameLen>());
   std::vector<std::int32_t> index(3, 0);
@@ -121,7 +121,7 @@ TEST(Sortnames, HeapOverflowAndEmptyHeapStop) {
   EXPECT_EQ(con.text, " errore nel SORTING !!!|");
 }
 
-TEST(Permute, SortThenPermuteGivesBackDeclarationOrder) {
+TEST(ModconvPermute, SortThenPermuteGivesBackDeclarationOrder) {
   Table t{"Z", "B", "Y", "A", "B", "C"};
   const std::vector<Name> declared = t.names;
   t.sort();
@@ -146,7 +146,7 @@ TEST(Permute, SortThenPermuteGivesBackDeclarationOrder) {
   }
 }
 
-TEST(Permute, IdentityChangesNothing) {
+TEST(ModconvPermute, IdentityChangesNothing) {
   Table t{"B", "A"};
   std::vector<std::int32_t> head = {0, 7, 8};
   std::vector<NumText> lo(3, blank_field<kNumLen>());
@@ -156,7 +156,7 @@ TEST(Permute, IdentityChangesNothing) {
   EXPECT_EQ(head[1], 7);
 }
 
-TEST(Findsorted, ReportingAndSilentModes) {
+TEST(ModconvFindsorted, ReportingAndSilentModes) {
   Table t{"A", "C", "E"};
   Records con;
   std::int32_t J = 0;
@@ -181,7 +181,7 @@ TEST(Findsorted, ReportingAndSilentModes) {
   EXPECT_EQ(con.text, "  nome inesistente !!!|");
 }
 
-TEST(Findlinear, FirstPositionAndMessages) {
+TEST(ModconvFindlinear, FirstPositionAndMessages) {
   Table t{"P", "Q", "P"};
   Records con;
   std::int32_t J = 0;

@@ -19,7 +19,7 @@ const std::string kHeadLines =
     " LP convert: -->  T                               \r\n ---> $VARIABLES\r\n"
     " ----------------> $EQUATIONS\r\n";
 
-TEST(SyntaxError, CaretUnderTheOffendingCharacter) {
+TEST(ModconvSyntaxError, CaretUnderTheOffendingCharacter) {
   struct Case {
     const char* row;
     int column;
@@ -56,7 +56,7 @@ TEST(SyntaxError, CaretUnderTheOffendingCharacter) {
 
 // On a terminal the prompt's answer is typed on the prompt's line, and each
 // read of the model puts the cursor on a fresh line first.
-TEST(Terminal, PromptAndModelReads) {
+TEST(ModconvTerminal, PromptAndModelReads) {
   std::istringstream in("\nCON\n$ T\n$VARIABLES\nX\n$EQUATIONS\nR.. X =L= 1\n$END\nCON\n");
   std::ostringstream out;
   std::ostringstream err;
@@ -83,7 +83,7 @@ TEST(Terminal, PromptAndModelReads) {
 }
 
 // The messages of the range rows that fixed MPS cannot state.
-TEST(RangeRows, RefusedWithoutAnMpsFile) {
+TEST(ModconvRangeRows, RefusedWithoutAnMpsFile) {
   struct Case {
     const char* rows;
     const char* second_record;
@@ -111,7 +111,7 @@ TEST(RangeRows, RefusedWithoutAnMpsFile) {
   }
 }
 
-TEST(LeftToTheImplementer, ParameterDefinedByItselfIsUndefined) {
+TEST(ModconvLeftToTheImplementer, ParameterDefinedByItselfIsUndefined) {
   const auto o = convert("$ T\n$PARAMETERS\n@A = 5\n@B = @B\n");
   EXPECT_EQ(o.out, console_lines({"  LP convert: -->  T                               ",
                                   "  ?? nome : B        non trovato ???????"}));
@@ -125,7 +125,7 @@ TEST(LeftToTheImplementer, ParameterDefinedByItselfIsUndefined) {
 
 // Models of any bytes: every run ends in a stop (status 0) or a run-time
 // error report (status 1), and only a run that reaches the end writes a file.
-TEST(Robustness, MutatedModelsEndCleanly) {
+TEST(ModconvRobustness, MutatedModelsEndCleanly) {
   const std::string base =
       "$ EXAMPLE MODEL\n$PARAMETERS\n@CAP = 40\n$VARIABLES\nX1, X2 X3\n$VARIABLES BINARY\nY\n$EQUATIONS\n"
       "COST.. 3 X1 + 2.5*X2 - X3 + 10 Y =N=\nCAP1.. X1 + X2 =L= @CAP\nMIX..  X1 - 2 X2\n       + X3 =G= 0\n"

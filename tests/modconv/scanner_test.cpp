@@ -31,7 +31,7 @@ void set_line(Model& m, std::string_view text) {
 
 std::string num(const NumText& t) { return std::string(text_of(t)); }
 
-TEST(Getnum, NumberTexts) {
+TEST(ModconvGetnum, NumberTexts) {
   struct Case {
     const char* line;
     bool neg;
@@ -58,7 +58,7 @@ TEST(Getnum, NumberTexts) {
   }
 }
 
-TEST(Getnum, ParameterReferences) {
+TEST(ModconvGetnum, ParameterReferences) {
   Model m;
   Records con;
   m.NPAR = 2;
@@ -80,7 +80,7 @@ TEST(Getnum, ParameterReferences) {
 
 // Each bad item: the records written before the stop. The
 // second record of the "rest of the line" messages runs to column 79.
-TEST(Scanner, MessagesOfBadItems) {
+TEST(ModconvScanner, MessagesOfBadItems) {
   // A record of one blank and columns `from` to 79 holding `s`.
   const auto rest = [](const std::string& s, std::size_t from = 1) {
     return " " + s + std::string(80 - from - s.size(), ' ') + "|";
@@ -121,7 +121,7 @@ TEST(Scanner, MessagesOfBadItems) {
   }
 }
 
-TEST(Scanner, RestOfLineRecordsRunToColumn79) {
+TEST(ModconvScanner, RestOfLineRecordsRunToColumn79) {
   Model m;
   Records con;
   set_line(m, "A = ;B");
@@ -131,7 +131,7 @@ TEST(Scanner, RestOfLineRecordsRunToColumn79) {
   EXPECT_EQ(con.text, "  nome errato: | ;B" + std::string(73, ' ') + "|");
 }
 
-TEST(Scanner, ItemsEndingInColumn78AreReadThoseReachingColumn79AreNot) {
+TEST(ModconvScanner, ItemsEndingInColumn78AreReadThoseReachingColumn79AreNot) {
   for (const bool name : {true, false}) {
     const std::string item = name ? "ABCD" : "1234";
     Model m;
@@ -158,7 +158,7 @@ TEST(Scanner, ItemsEndingInColumn78AreReadThoseReachingColumn79AreNot) {
   }
 }
 
-TEST(Getnum, NumberLongerThan24CharactersShowsTheRestOnRecordsOfItsOwn) {
+TEST(ModconvGetnum, NumberLongerThan24CharactersShowsTheRestOnRecordsOfItsOwn) {
   Model m;
   Records con;
   const std::string digits = std::string(30, '1') + std::string(30, '2');
@@ -170,7 +170,7 @@ TEST(Getnum, NumberLongerThan24CharactersShowsTheRestOnRecordsOfItsOwn) {
                           digits.substr(24, 24) + "| " + digits.substr(48) + "|");
 }
 
-TEST(Getname, Names) {
+TEST(ModconvGetname, Names) {
   struct Case {
     const char* line;
     const char* name;
@@ -192,7 +192,7 @@ TEST(Getname, Names) {
   }
 }
 
-TEST(Skipsep, SeparatorsAndNotes) {
+TEST(ModconvSkipsep, SeparatorsAndNotes) {
   struct Case {
     const char* line;
     int from;
@@ -215,7 +215,7 @@ TEST(Skipsep, SeparatorsAndNotes) {
 }
 
 // READLINE over a model file on disk: the records it finds and where.
-TEST(Readline, ModelFileRecords) {
+TEST(ModconvReadline, ModelFileRecords) {
   const std::filesystem::path path = std::filesystem::temp_directory_path() / "modconv_readline_test.lp";
   {
     std::ofstream f(path, std::ios::binary);

@@ -10,7 +10,7 @@
 namespace modconv {
 namespace {
 
-TEST(NumberText, ReadAsNumbers) {
+TEST(ModconvNumberText, ReadAsNumbers) {
   struct Case {
     const char* text;
     bool valid;
@@ -37,7 +37,7 @@ TEST(NumberText, ReadAsNumbers) {
 
 // Upper minus lower in 32-bit floating point, shown with 5 decimals in 12
 // columns.
-TEST(RangeValue, ThirtyTwoBitDifferenceInItsField) {
+TEST(ModconvRangeValue, ThirtyTwoBitDifferenceInItsField) {
   struct Case {
     const char* lo;
     const char* up;
@@ -62,7 +62,7 @@ TEST(RangeValue, ThirtyTwoBitDifferenceInItsField) {
 }
 
 // Records of whole runs: the parts of the file a rule decides.
-TEST(WriteMps, RecordsOfSmallModels) {
+TEST(ModconvWriteMps, RecordsOfSmallModels) {
   const std::string head = "$ W\n$VARIABLES\nX Y\n$EQUATIONS\n";
   struct Case {
     const char* rows;
