@@ -30,7 +30,7 @@ enum class AfterRow { kNextLine, kSameLine };
 void row_header(Model& m, console::Console& con, RowState& r) {
   GETNAME(m, con, r.RNAME);
   for (int I = 1; I <= m.NROW; ++I) {
-    if (compare_fields(m.ROWNAMES[I], r.RNAME) == 0) {
+    if (same_fields(m.ROWNAMES[I], r.RNAME)) {
       say_and_stop(con,
                    {" $EQUATIONS ::: nome ripetuto:  ", text_of(m.ROWNAMES[I]), "   ", text_of(r.RNAME)});
     }
@@ -73,7 +73,7 @@ void store_term(Model& m, console::Console& con, const RowState& r) {
     console::stop();
   }
   const std::int32_t newest = m.HEAD[J];
-  if (newest != 0 && compare_fields(m.ROWNAMES[m.ROWOF[newest]], r.RNAME) == 0) {
+  if (newest != 0 && same_fields(m.ROWNAMES[m.ROWOF[newest]], r.RNAME)) {
     con.record(" la variabile " + std::string(text_of(r.VNAME)) + " compare due volte nel vincolo" +
                std::string(text_of(r.RNAME)));
     console::stop();
@@ -128,7 +128,7 @@ void terms(Model& m, console::Console& con, ModelFile& unit, RowState& r) {
 void check_range(const Model& m, console::Console& con, const RowState& r) {
   const NumText& lo = m.RLO[m.NROW];
   const NumText& up = m.RUP[m.NROW];
-  if (is_blank(lo) || is_blank(up) || compare_fields(lo, up) == 0) return;
+  if (is_blank(lo) || is_blank(up) || same_fields(lo, up)) return;
   const auto up_value = number_text_double(up);
   const auto lo_value = number_text_double(lo);
   if (!up_value || !lo_value) {
@@ -208,7 +208,7 @@ void equations_step(Model& m, console::Console& con, ModelFile& unit) {
     after = relation(m, con, unit, r);
   }
   for (int I = 1; I <= m.NROW; ++I) {
-    if (!is_blank(m.RLO[I]) && !is_blank(m.RUP[I]) && compare_fields(m.RLO[I], m.RUP[I]) == 0) {
+    if (!is_blank(m.RLO[I]) && !is_blank(m.RUP[I]) && same_fields(m.RLO[I], m.RUP[I])) {
       m.ROWTYPE[I] = 'E';
     }
   }

@@ -19,11 +19,10 @@ bool both_set(const NumText& a, const NumText& b) { return !is_blank(a) && !is_b
 
 // Columns 1-4 blank, 5-12 `first`, 13-14 blank, 15-22 `second`, then
 // columns 23-24 blank and 25-36 `number` when there is one.
-std::string entry(std::string_view lead, std::string_view first, std::string_view second,
-                  std::string_view number = {}) {
-  std::string rec;
-  rec.reserve(36);
-  rec += lead;
+// The record is built in `rec`, one buffer for the whole file.
+const std::string& entry(std::string& rec, std::string_view lead, std::string_view first,
+                         std::string_view second, std::string_view number = {}) {
+  rec.assign(lead);
   rec += first;
   rec += "  ";
   rec += second;
@@ -35,21 +34,22 @@ std::string entry(std::string_view lead, std::string_view first, std::string_vie
 }
 
 void write_bounds(const Model& m, console::RecordSink& mps) {
+  std::string rec;
   mps.record("BOUNDS  ");
   for (int J = 1; J <= m.NVAR; ++J) {
     const NumText& lo = m.BLO[J];
     const NumText& up = m.BUP[J];
     const std::string_view name = text_of(m.VARNAMES[J]);
     if (is_blank(lo) && is_blank(up)) continue;
-    if (compare_fields(lo, up) == 0) {
-      mps.record(entry(" FX ", "BOUNDS  ", name, text_of(up)));
+    if (same_fields(lo, up)) {
+      mps.record(entry(rec, " FX ", "BOUNDS  ", name, text_of(up)));
     } else if (up[0] == 'F') {
-      mps.record(entry(" FR ", "BOUNDS  ", name));
+      mps.record(entry(rec, " FR ", "BOUNDS  ", name));
     } else if (up[0] == 'B') {
-      mps.record(entry(" BV ", "BOUNDS  ", name));
+      mps.record(entry(rec, " BV ", "BOUNDS  ", name));
     } else {
-      if (!is_blank(up)) mps.record(entry(" UP ", "BOUNDS  ", name, text_of(up)));
-      if (!is_blank(lo)) mps.record(entry(" LO ", "BOUNDS  ", name, text_of(lo)));
+      if (!is_blank(up)) mps.record(entry(rec, " UP ", "BOUNDS  ", name, text_of(up)));
+      if (!is_blank(lo)) mps.record(entry(rec, " LO ", "BOUNDS  ", name, text_of(lo)));
     }
   }
 }
@@ -65,6 +65,7 @@ float range_value(const NumText& lo, const NumText& up) {
 }
 
 void write_mps(Model& m, console::RecordSink& mps, console::RecordSink& con) {
+  std::string rec;
   mps.record("NAME          " + std::string(text_of(m.MODNAME)));
   mps.record("ROWS    ");
   for (int I = 1; I <= m.NROW; ++I) {
@@ -74,7 +75,7 @@ void write_mps(Model& m, console::RecordSink& mps, console::RecordSink& con) {
     }
   }
   for (int I = 1; I <= m.NROW; ++I) {
-    std::string rec = "  ";
+    rec.assign("  ");
     rec += m.ROWTYPE[I];
     rec += ' ';
     rec += text_of(m.ROWNAMES[I]);
@@ -86,11 +87,11 @@ void write_mps(Model& m, console::RecordSink& mps, console::RecordSink& con) {
     const std::string_view name = text_of(m.VARNAMES[J]);
     if (m.HEAD[J] == 0) {
       say(con, {">>>>>> attenzione: variabile inutile:-->  ", name});
-      mps.record(entry("    ", name, "NONENONE"));
+      mps.record(entry(rec, "    ", name, "NONENONE"));
       continue;
     }
     for (std::int32_t K = m.HEAD[J]; K > 0; K = m.NEXT[K]) {
-      mps.record(entry("    ", name, text_of(m.ROWNAMES[m.ROWOF[K]]), text_of(m.COEF[K])));
+      mps.record(entry(rec, "    ", name, text_of(m.ROWNAMES[m.ROWOF[K]]), text_of(m.COEF[K])));
     }
   }
 
@@ -100,17 +101,17 @@ void write_mps(Model& m, console::RecordSink& mps, console::RecordSink& con) {
   mps.record("RHS     ");
   for (int I = 1; I <= m.NROW; ++I) {
     const NumText& rhs = is_blank(m.RUP[I]) ? m.RLO[I] : m.RUP[I];
-    if (!is_blank(rhs) && compare_fields(rhs, kZeroText) != 0) {
-      mps.record(entry("    ", "RHS     ", text_of(m.ROWNAMES[I]), text_of(rhs)));
+    if (!is_blank(rhs) && !same_fields(rhs, kZeroText)) {
+      mps.record(entry(rec, "    ", "RHS     ", text_of(m.ROWNAMES[I]), text_of(rhs)));
     }
   }
 
   if (m.RANGED) {
     mps.record("RANGES  ");
     for (int I = 1; I <= m.NROW; ++I) {
-      if (!both_set(m.RLO[I], m.RUP[I]) || compare_fields(m.RLO[I], m.RUP[I]) == 0) continue;
+      if (!both_set(m.RLO[I], m.RUP[I]) || same_fields(m.RLO[I], m.RUP[I])) continue;
       const float r = range_value(m.RLO[I], m.RUP[I]);
-      mps.record(entry("    ", "RANGES  ", text_of(m.ROWNAMES[I]),
+      mps.record(entry(rec, "    ", "RANGES  ", text_of(m.ROWNAMES[I]),
                        console::real_field(static_cast<double>(r), kRangeWidth, kRangeDecimals)));
     }
   }

@@ -1,7 +1,9 @@
 // modconv: heap sort of names, reordering, sorted and linear searches.
 #include "modconv/names.hpp"
 
+#include <bit>
 #include <cassert>
+#include <cstring>
 #include <utility>
 
 #include "modconv/messages.hpp"
@@ -9,7 +11,15 @@
 namespace modconv {
 namespace {
 
-bool less(const Name& a, const Name& b) { return compare_fields(a, b) < 0; }
+// The name as one number whose order is the byte order of the name.
+std::uint64_t key_of(const Name& n) {
+  std::uint64_t v = 0;
+  std::memcpy(&v, n.data(), sizeof v);
+  if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+  return v;
+}
+
+bool less(const Name& a, const Name& b) { return key_of(a) < key_of(b); }
 
 void swap_entries(Name* NAMES, std::int32_t* INDEX, int a, int b) {
   std::swap(NAMES[a], NAMES[b]);
@@ -101,16 +111,17 @@ void FINDSORTED(const Name& NAME, const Name* NAMES, int N, std::int32_t& J, Mes
     if (unit != nullptr) say(*unit, {" nome inesistente !!!"});
     return;
   }
+  const std::uint64_t key = key_of(NAME);
   int LO = 1;
   int HI = N;
   while (LO <= HI) {
     const int MID = (LO + HI) / 2;
-    const int c = compare_fields(NAME, NAMES[MID]);
-    if (c == 0) {
+    const std::uint64_t mid = key_of(NAMES[MID]);
+    if (key == mid) {
       J = MID;
       return;
     }
-    if (c < 0) {
+    if (key < mid) {
       HI = MID - 1;
     } else {
       LO = MID + 1;
@@ -126,7 +137,7 @@ void FINDLINEAR(const Name& NAME, const Name* NAMES, int N, std::int32_t& J, Mes
     return;
   }
   for (int I = 1; I <= N; ++I) {
-    if (compare_fields(NAME, NAMES[I]) == 0) {
+    if (same_fields(NAME, NAMES[I])) {
       J = I;
       return;
     }

@@ -53,6 +53,12 @@ int compare_fields(const std::array<char, N>& a, const std::array<char, N>& b) {
   return std::memcmp(a.data(), b.data(), N);
 }
 
+// Equality of two fields, all characters equal.
+template <std::size_t N>
+bool same_fields(const std::array<char, N>& a, const std::array<char, N>& b) {
+  return std::memcmp(a.data(), b.data(), N) == 0;
+}
+
 template <std::size_t N>
 std::string_view text_of(const std::array<char, N>& f) {
   return std::string_view(f.data(), N);
