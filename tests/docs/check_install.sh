@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# cmake --install into a fresh prefix installs the three programs under
+# bin/ and their manual pages under share/man/man1/ (the bytes of docs/),
+# the programs start from there, and nothing else is installed beyond the
+# suite's documentation directory.
+#
+#   check_install.sh CMAKE BUILD-DIR SOURCE-DIR VERSION
+set -u
+cmake=$1
+build=$2
+src=$3
+version=$4
+programs=(modconv tabsolve flowcut)
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failed=0
+fail() {
+  echo "FAIL: $*"
+  failed=1
+}
+
+if ! "$cmake" --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
+  cat "$prefix.log"
+  rm -f "$prefix.log"
+  echo "FAIL: cmake --install failed"
+  exit 1
+fi
+rm -f "$prefix.log"
+
+for p in "${programs[@]}"; do
+  if [ -x "$prefix/bin/$p" ] && [ -f "$prefix/bin/$p" ]; then
+    got=$("$prefix/bin/$p" --version </dev/null)
+    [ "$got" = "$p $version" ] || fail "bin/$p --version printed '$got'"
+  else
+    fail "bin/$p is not installed as an executable file"
+  fi
+  if [ -f "$prefix/share/man/man1/$p.1" ]; then
+    cmp -s "$prefix/share/man/man1/$p.1" "$src/docs/$p.1" || fail "share/man/man1/$p.1 differs from docs/$p.1"
+  else
+    fail "share/man/man1/$p.1 is not installed (re-run cmake after adding docs/$p.1)"
+  fi
+done
+
+# man finds the installed pages by name.
+if command -v man >/dev/null 2>&1; then
+  for p in "${programs[@]}"; do
+    where=$(MANPATH="$prefix/share/man" man -w "$p" 2>/dev/null)
+    [ "$where" = "$prefix/share/man/man1/$p.1" ] || fail "man -w $p with MANPATH=$prefix/share/man gives '$where'"
+  done
+fi
+
+extra=$(cd "$prefix" && find . -type f | sed 's|^\./||' |
+  grep -vxE 'bin/(modconv|tabsolve|flowcut)|share/man/man1/(modconv|tabsolve|flowcut)\.1|share/doc/lpsuite/[^/]+' || true)
+[ -z "$extra" ] || fail "files installed beyond the programs, their pages and the documentation: $extra"
+
+[ $failed = 0 ] && echo "installation into $prefix: good"
+exit $failed
