@@ -30,14 +30,15 @@ plain() { tr -d '\r' <"$1" | sed 's/[ ]*$//'; }
 
 # The text lines of the block <label> of the page, unescaped.
 block() {
-  awk -v label="$1" '
+  awk -v label="$1" -v q="'" '
     $0 == ".\\\" BEGIN OUTPUT " label { inside = 1; found = 1; next }
     inside && $0 == ".\\\" END OUTPUT" { inside = 0; next }
     inside && ($0 == ".nf" || $0 == ".fi") { next }
     inside {
       line = $0
+      c = substr(line, 1, 1)
+      if (c == "." || c == q) { print "roff request inside a block: " $0 > "/dev/stderr"; bad = 1 }
       sub(/^\\&/, "", line)
-      if (line ~ /^[.\x27]/) { print "roff request inside a block: " $0 > "/dev/stderr"; bad = 1 }
       gsub(/\\-/, "-", line)
       gsub(/\\e/, "\x01", line)
       if (line ~ /\\/) { print "unexpected escape in a block: " $0 > "/dev/stderr"; bad = 1 }
@@ -90,10 +91,17 @@ run() {
   echo $? >"$work/status"
 }
 
+# True when the file ends with the bytes of the printf format.
+ends_with() {
+  local want
+  want=$(printf "$2" | od -An -tx1)
+  [ "$(tail -c "$(printf "$2" | wc -c)" "$1" | od -An -tx1)" = "$want" ]
+}
+
 expect_clean_stop() {
   [ "$(cat "$work/status")" = 0 ] || fail "exit status $(cat "$work/status"), not 0"
   [ -s "$work/err" ] && fail "standard error is not empty: $(cat "$work/err")"
-  tail -c 28 "$work/out" | cmp -s - <(printf 'Stop - Program terminated.\r\n') ||
+  ends_with "$work/out" 'Stop - Program terminated.\r\n' ||
     fail "the run does not end with 'Stop - Program terminated.' CR LF"
 }
 
@@ -117,7 +125,7 @@ case $name in
     contains_line "phase I" "PHASE 1"
     contains_line "phase II" "PHASE II"
     plain "$work/out" | grep -q '^ riga generatrice = ' || fail "no cut was made"
-    tail -c 54 "$work/out" | cmp -s - <(printf '\r\n INTEGER SOLUTION FOUND \r\nStop - Program terminated.\r\n') ||
+    ends_with "$work/out" '\r\n INTEGER SOLUTION FOUND \r\nStop - Program terminated.\r\n' ||
       fail "the run does not end with ' INTEGER SOLUTION FOUND ' and the stop"
     grep -q 'convert-warning\|numerical error' "$work/out" && fail "a warning in the example run"
     # The last tableau is the integer optimum x1 = 4, x2 = 3, objective -58.
