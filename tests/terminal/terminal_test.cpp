@@ -35,4 +35,45 @@ TEST(Terminal, ConsoleDialogue) {
                     "\r\nrun-time error F6101: READ(CON)\r\n- invalid INTEGER\r\n"));
 }
 
+// tabsolve at a terminal: each prompt's line is ended before the answer is
+// typed, the typed answers are echoed, and the run goes on where the echo
+// left the cursor.
+TEST(Terminal, TabsolveDialogue) {
+  testing_pty::PtySession s(TABSOLVE_PATH, {});
+  const std::pair<const char*, const char*> steps[] = {
+      {"numero di variabili =\r\n", "1\r"},
+      {"numero di vincoli   =\r\n", "1\r"},
+      {" coeff. funzione obiettivo (MIN) =\r\n", "1\r"},
+      {"..equazione n.           1 : coeff., termine noto =\r\n", "1 2\r"},
+      {" === algoritmo Primale (=1) o Duale (=0) ?\r\n", "1\r"},
+      {"     indice variabile in base sulla riga n.     1\r\n", "1\r"},
+      {" applico GOMORY (S/N) ?\r\n", "N\r"},
+  };
+  for (const auto& [prompt, answer] : steps) {
+    ASSERT_TRUE(s.wait_for(prompt)) << visible(s.screen());
+    s.type(answer);
+  }
+  EXPECT_EQ(s.finish(), 0);
+  const std::string sep = "  +" + std::string(75, '-');
+  EXPECT_EQ(visible(s.screen()),
+            visible("numero di variabili =\r\n1\n"
+                    "numero di vincoli   =\r\n1\n"
+                    " coeff. funzione obiettivo (MIN) =\r\n1\n"
+                    "..equazione n.           1 : coeff., termine noto =\r\n1 2\n"
+                    " === algoritmo Primale (=1) o Duale (=0) ?\r\n1\n"
+                    " === inserisci la base iniziale (batti 0 se FASE 1)\r\n"
+                    "     indice variabile in base sulla riga n.     1\r\n1\n"
+                    "\r\n          1\r\n          1\r\n"
+                    "\r\n  1.000\r\n"
+                    "\r\n\r\n  1.000  2.000\r\n"
+                    "\r\n          1\r\n"
+                    "\r\n          1\r\n          0"
+                    "\r\n\r\nPHASE II "
+                    "\r\n" +
+                    sep + "\r\n-z|   -2   |   0    \r\n" + sep + "\r\nx1|    2   |   1    \r\n" + sep +
+                    "\r\n"
+                    "\r\n applico GOMORY (S/N) ?\r\nN\n"
+                    "DONE\r\n"));
+}
+
 }  // namespace
