@@ -155,15 +155,16 @@ int main(int argc, char** argv) {
     const fs::path in_file = case_dir / "stdin";
     int in_fd = ::open(fs::exists(in_file) ? in_file.c_str() : "/dev/null", O_RDONLY);
     int out_fd = -1;
-    if (device == "closed") {
-      ::close(1);
-    } else {
+    if (device != "closed") {
       out_fd = ::open(device.empty() ? out_path.c_str() : device.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
     int err_fd = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(in_fd, 0);
     if (out_fd >= 0) ::dup2(out_fd, 1);
     ::dup2(err_fd, 2);
+    // Closed only now: closed before the opens, descriptor 1 would be
+    // handed out again, to the standard error file.
+    if (device == "closed") ::close(1);
     std::vector<char*> cargs;
     std::string prog = program.string();
     cargs.push_back(prog.data());
