@@ -1,54 +1,238 @@
 // Fuzz target: one whole run of a program with the fuzzed bytes as its
 // standard input (tabsolve, flowcut) or as its model file (modconv).
+//
+// Besides the sanitizers, every run is held to the promises of the suite:
+// - the exit status is 0 (a stop) or 1 (a run-time error report); a status
+//   of 0 leaves standard error empty and ends standard output with CR LF,
+//   a status of 1 leaves exactly one report on standard error;
+// - tabsolve: no simplex call prints the same tableau three times (a cycle);
+// - flowcut: every augmenting path carries at least 1;
+// - modconv: an MPS file that existed before the run is replaced by a whole
+//   MPS file when the run converted the model, and left byte for byte as it
+//   was by every other run.
+// Standard output takes at most kOutputCap bytes; a run that writes more
+// (a long legitimate run, e.g. a network that needs very many augmenting
+// paths) then ends with the write error report, as with a full disk.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include FUZZ_RUN_HEADER
 
 namespace {
 
+constexpr std::size_t kOutputCap = std::size_t{4} << 20;
+
+[[noreturn]] void broken(const char* what) {
+  std::fprintf(stderr, "fuzz_program: broken promise: %s\n", what);
+  std::fflush(stderr);
+  __builtin_trap();
+}
+
+bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+// Standard output of a run: split into console lines (CR LF), each handed
+// to `line`; the last bytes are kept; beyond the cap every write fails.
+class WatchedOutput : public std::streambuf {
+ public:
+  explicit WatchedOutput(std::function<void(std::string_view)> line) : line_(std::move(line)) {}
+  const std::string& tail() const { return tail_; }
+  bool capped() const { return capped_; }
+  void finish() {
+    if (!cur_.empty()) line_(cur_);
+    cur_.clear();
+  }
+
+ protected:
+  int_type overflow(int_type ch) override {
+    if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+    const char c = traits_type::to_char_type(ch);
+    return put(&c, 1) == 1 ? ch : traits_type::eof();
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override { return put(s, n); }
+
+ private:
+  std::streamsize put(const char* s, std::streamsize n) {
+    if (capped_) return 0;
+    if (written_ + static_cast<std::size_t>(n) > kOutputCap) {
+      capped_ = true;
+      return 0;
+    }
+    written_ += static_cast<std::size_t>(n);
+    for (std::streamsize k = 0; k < n; ++k) {
+      const char c = s[k];
+      if (c == '\n' && !cur_.empty() && cur_.back() == '\r') {
+        cur_.pop_back();
+        line_(cur_);
+        cur_.clear();
+      } else {
+        cur_ += c;
+      }
+    }
+    tail_.append(s, static_cast<std::size_t>(n));
+    if (tail_.size() > 512) tail_.erase(0, tail_.size() - 256);
+    return n;
+  }
+
+  std::function<void(std::string_view)> line_;
+  std::string cur_;
+  std::string tail_;
+  std::size_t written_ = 0;
+  bool capped_ = false;
+};
+
+// tabsolve: the tableaux of one simplex call, from a "-z|" line to the empty
+// line after the table. A call starts after each phase heading and each cut.
+class CycleWatch {
+ public:
+  void line(std::string_view l) {
+    if (l.find("PHASE") != std::string_view::npos || l.find("riga generatrice") != std::string_view::npos) {
+      seen_.clear();
+      in_table_ = false;
+      return;
+    }
+    if (starts_with(l, "-z|")) {
+      in_table_ = true;
+      table_.clear();
+    }
+    if (!in_table_) return;
+    if (l.empty()) {
+      in_table_ = false;
+      if (++seen_[table_] >= 3) broken("tabsolve: a simplex call printed the same tableau three times");
+      return;
+    }
+    table_.append(l);
+    table_ += '\n';
+  }
+
+ private:
+  std::unordered_map<std::string, int> seen_;
+  std::string table_;
+  bool in_table_ = false;
+};
+
+// flowcut: the amount of every augmenting path, a field of 6 columns.
+void check_path_amount(std::string_view l) {
+  constexpr std::string_view kCaption = "cammino aumentante: delta= ";
+  if (!starts_with(l, kCaption)) return;
+  const std::string_view field = l.substr(kCaption.size());
+  if (field == "******") return;
+  const long delta = std::strtol(std::string(field).c_str(), nullptr, 10);
+  if (delta < 1) broken("flowcut: an augmenting path carries less than 1");
+}
+
+// modconv: the console lines of a run that converted its model (the two
+// warnings included).
+bool conversion_line(std::string_view l) {
+  return starts_with(l, " LP convert: -->  ") || l == " ---> $VARIABLES" ||
+         l == " ----------------> $EQUATIONS" || l == " ----------------------------> $BOUNDS" ||
+         starts_with(l, ">>>>>> attenzione: variabile inutile:-->  ") ||
+         starts_with(l, " errore per la variabile binaria: ") || l == "Stop - Program terminated.";
+}
+
+// A whole MPS file: records ending in CR LF, from NAME to ENDATA.
+bool whole_mps_file(const std::string& f) {
+  const std::size_t last = f.rfind("\r\n", f.size() >= 3 ? f.size() - 3 : 0);
+  return starts_with(f, "NAME") && f.size() >= 2 && f.substr(f.size() - 2) == "\r\n" &&
+         last != std::string::npos && starts_with(std::string_view(f).substr(last + 2), "ENDATA");
+}
+
 // A private directory for the model and MPS files of modconv runs.
 const std::string& work_dir() {
   static const std::string dir = [] {
     char tmpl[] = "/tmp/fuzz-modconv.XXXXXX";
     const char* d = ::mkdtemp(tmpl);
-    return std::string(d != nullptr ? d : "/tmp");
+    if (d == nullptr) broken("no temporary directory");
+    return std::string(d);
   }();
   return dir;
 }
+
+std::string file_bytes(const std::string& name) {
+  std::ifstream f(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+constexpr std::string_view kSentinel = "an MPS file of an earlier run\r\n";
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  std::ostringstream out;
+  const std::string_view program = FUZZ_PROGRAM;
+  CycleWatch cycles;
+  // modconv: whether every console line is one of a conversion, whether the
+  // equations were reached, and the last line.
+  bool conversion_lines = true;
+  bool equations = false;
+  std::string last_line;
+  WatchedOutput watch([&](std::string_view l) {
+    if (program == "tabsolve") cycles.line(l);
+    if (program == "flowcut") check_path_amount(l);
+    if (program == "modconv") {
+      conversion_lines = conversion_lines && conversion_line(l);
+      equations = equations || l == " ----------------> $EQUATIONS";
+      last_line = l;
+    }
+  });
+  std::ostream out(&watch);
   std::ostringstream err;
   int status = 0;
-  if (FUZZ_INPUT_IS_FILE) {
+  if (program == "modconv") {
     const std::string model = work_dir() + "/model.lp";
     const std::string mps = work_dir() + "/model.mps";
-    std::remove(mps.c_str());
     {
       std::ofstream f(model, std::ios::binary | std::ios::trunc);
       f << bytes;
+      std::ofstream g(mps, std::ios::binary | std::ios::trunc);
+      g << kSentinel;
     }
     std::istringstream in;
     status = FUZZ_RUN({model, mps}, in, out, err, false);
-    // A failing run must not leave an MPS file.
-    if (status != 0 || out.str().find(" ---> $VARIABLES") == std::string::npos) {
-      if (status != 0 && ::access(mps.c_str(), F_OK) == 0) __builtin_trap();
+    watch.finish();
+    const bool converted =
+        status == 0 && conversion_lines && equations && last_line == "Stop - Program terminated.";
+    const std::string after = file_bytes(mps);
+    if (converted) {
+      if (!whole_mps_file(after)) broken("modconv: a converted model left no whole MPS file");
+    } else if (after != kSentinel) {
+      broken("modconv: a run that did not convert its model touched the MPS file");
     }
   } else {
     std::istringstream in(bytes);
     status = FUZZ_RUN({}, in, out, err, false);
+    watch.finish();
   }
-  if (status != 0 && status != 1) __builtin_trap();
+  const std::string e = err.str();
+  if (status == 0) {
+    if (!e.empty()) broken("a stop left text on standard error");
+    const std::string& t = watch.tail();
+    if (t.size() < 2 || t.substr(t.size() - 2) != "\r\n")
+      broken("a stop did not end standard output with CR LF");
+  } else if (status == 1) {
+    // CR LF, "run-time error Fnnnn: KIND(NAME)", CR LF, "- message", CR LF.
+    const std::size_t second = e.find("\r\n", 2);
+    if (!starts_with(e, "\r\nrun-time error F") || second == std::string::npos ||
+        e.substr(second, 4) != "\r\n- " || e.find("\r\n", second + 2) != e.size() - 2) {
+      broken("a run-time error left no single report on standard error");
+    }
+    if (watch.capped() && e.find("F6601: WRITE(CON)") == std::string::npos) {
+      broken("a run that filled standard output ended without the write error report");
+    }
+  } else {
+    broken("an exit status other than 0 and 1");
+  }
   return 0;
 }
