@@ -65,6 +65,10 @@ void convert(Model& m, console::Console& con, ModelFile& model_file, MpsFile& mp
   if (m.BINARY) binary_marking(m);
   PERMUTE(m.VARNAMES.data(), m.VINDEX.data(), m.HEAD.data(), m.BLO.data(), m.BUP.data(), kMaxVar, m.NVAR);
   write_mps(m, mps_file, con);
+  // The console's records are written out before the MPS file is touched, so
+  // that a console that cannot be written (a full or closed standard output)
+  // ends the run with the file as it was.
+  con.flush();
   mps_file.close();
   console::stop();
 }
