@@ -1,0 +1,1 @@
+$ T$VARIABLESX$EQUATIONSR.. X =L= 1$END

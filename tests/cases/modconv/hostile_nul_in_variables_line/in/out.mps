@@ -1,0 +1,1 @@
+an MPS file of an earlier run
