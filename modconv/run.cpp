@@ -4,15 +4,20 @@
 
 #include <memory>
 
+#include "console/cli.hpp"
 #include "console/console.hpp"
 #include "modconv/driver.hpp"
 #include "modconv/tables.hpp"
 #include "modconv/units.hpp"
+#include "modconv/usage.hpp"
 
 namespace modconv {
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
         bool terminal) {
+  // Only a lone "--help" or "--version" is an option; beside another
+  // argument it is a file name like any other.
+  if (console::handle_info_option(args, out, "modconv", modconv::usage())) return console::kExitStop;
   console::Console con(in, out, terminal);
   FileBinder binder(args, con);
   ModelFile model_file(binder, con);
