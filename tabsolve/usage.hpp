@@ -1,0 +1,11 @@
+// tabsolve: the command-line surface: the text that --help prints.
+#pragma once
+
+#include <string_view>
+
+namespace tabsolve {
+
+// The usage text, whole lines ending in LF.
+std::string_view usage();
+
+}  // namespace tabsolve
