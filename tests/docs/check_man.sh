@@ -27,8 +27,10 @@ render() {
   fi
 }
 
-# The ASCII rendering, and the UTF-8 one where that locale exists.
+# The ASCII rendering, and the UTF-8 one where that locale exists; at the
+# width of a pipe (80) and of a narrower terminal.
 render "man --warnings (C)" env LC_ALL=C MANWIDTH=80 man --warnings -l "$page"
+render "man --warnings (C, 64 columns)" env LC_ALL=C MANWIDTH=64 man --warnings -l "$page"
 if locale -a 2>/dev/null | grep -qix 'c\.utf-\?8'; then
   render "man --warnings (C.UTF-8)" env LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page"
 fi
