@@ -1,5 +1,9 @@
 // Fuzz target: one whole run of a program with the fuzzed bytes as its
-// standard input (tabsolve, flowcut) or as its model file (modconv).
+// standard input (tabsolve, flowcut) or as its model file (modconv). The
+// shaped variants (FUZZ_SHAPED=1: fuzz_tabsolve_lp, fuzz_flowcut_network)
+// turn the bytes into a well-formed dialogue first: a linear program with
+// small, fractional and edge values, or a network with capacities up to
+// 2^31-1, so that the runs reach the solvers.
 //
 // Besides the sanitizers, every run is held to the promises of the suite:
 // - the exit status is 0 (a stop) or 1 (a run-time error report); a status
@@ -167,11 +171,108 @@ std::string file_bytes(const std::string& name) {
 
 constexpr std::string_view kSentinel = "an MPS file of an earlier run\r\n";
 
+// Structured variants (FUZZ_SHAPED): the bytes choose a well-formed dialogue,
+// so that every run gets past the reading into the solver.
+class ByteSource {
+ public:
+  ByteSource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  unsigned next() { return at_ < size_ ? data_[at_++] : 0U; }
+  bool more() const { return at_ < size_; }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+// A tableau entry: mostly small integers and fractions, sometimes a value at
+// the edge of a tolerance or of the 32-bit range.
+std::string lp_value(ByteSource& b) {
+  static const char* const kSpecial[] = {"0",
+                                         "1",
+                                         "-1",
+                                         "1e-6",
+                                         "-1e-6",
+                                         "1.0000001e-6",
+                                         "-1.0000001e-6",
+                                         "1e-7",
+                                         "0.5",
+                                         "0.333333333333",
+                                         "-0.666666666667",
+                                         "2147483647.5",
+                                         "-2147483648.5",
+                                         "1e37",
+                                         "-1e37",
+                                         "1e300",
+                                         "1e-300",
+                                         "999.9995",
+                                         "-99.9995",
+                                         "0.0037",
+                                         "7e9",
+                                         "3.000001",
+                                         "2.9999995"};
+  const unsigned k = b.next();
+  if (k >= 240) return kSpecial[(k - 240U + b.next()) % (sizeof kSpecial / sizeof kSpecial[0])];
+  const int v = static_cast<int>(k % 21) - 10;
+  static const int kDen[] = {1, 1, 1, 1, 2, 3, 4, 7};
+  const int d = kDen[(k / 21) % 8];
+  if (d == 1) return std::to_string(v);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.17g", static_cast<double>(v) / d);
+  return buf;
+}
+
+std::string tabsolve_dialogue(ByteSource& b) {
+  const unsigned shape = b.next();
+  const int n =
+      (shape & 0x80U) != 0 ? 1 + static_cast<int>(b.next() % 100) : 1 + static_cast<int>(b.next() % 12);
+  const int m =
+      (shape & 0x40U) != 0 ? 1 + static_cast<int>(b.next() % 50) : 1 + static_cast<int>(b.next() % 8);
+  std::string s = std::to_string(n) + "\n" + std::to_string(m) + "\n";
+  for (int j = 0; j < n; ++j) s += lp_value(b) + " ";
+  s += "\n";
+  for (int i = 0; i < m; ++i) {
+    for (int j = 0; j <= n; ++j) s += lp_value(b) + " ";
+    s += "\n";
+  }
+  s += (shape & 0x20U) != 0 ? "0\n" : "1\n";  // dual or primal
+  if ((shape & 0x10U) != 0) {
+    s += "0\n";  // phase I
+  } else {
+    for (int i = 0; i < m; ++i)
+      s += std::to_string(1 + static_cast<int>(b.next() % static_cast<unsigned>(n))) + "\n";
+  }
+  s += (shape & 0x08U) != 0 ? "N\n" : "S\n";
+  return s;
+}
+
+std::string flowcut_dialogue(ByteSource& b) {
+  const int nodes = 2 + static_cast<int>(b.next() % 49);
+  const int source = 1 + static_cast<int>(b.next() % static_cast<unsigned>(nodes));
+  const int sink = 1 + static_cast<int>(b.next() % static_cast<unsigned>(nodes));
+  std::string s = std::to_string(source) + "," + std::to_string(sink) + "\n";
+  static const char* const kCap[] = {"1",         "2",          "3",          "0",          "-1",
+                                     "999999999", "1000000000", "1000000001", "1073741824", "2147483647",
+                                     "99999",     "100000",     "9999",       "10000"};
+  while (b.more()) {
+    const int i = 1 + static_cast<int>(b.next() % static_cast<unsigned>(nodes));
+    const int j = 1 + static_cast<int>(b.next() % static_cast<unsigned>(nodes));
+    const unsigned k = b.next();
+    const std::string cap = k >= 200 ? kCap[k % (sizeof kCap / sizeof kCap[0])] : std::to_string(k % 50);
+    s += std::to_string(i) + "," + std::to_string(j) + "," + cap + "\n";
+  }
+  return s + "0,0,0\n";
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::string_view program = FUZZ_PROGRAM;
+  std::string bytes(reinterpret_cast<const char*>(data), size);
+  if (FUZZ_SHAPED) {
+    ByteSource b(data, size);
+    bytes = program == "tabsolve" ? tabsolve_dialogue(b) : flowcut_dialogue(b);
+  }
   CycleWatch cycles;
   // modconv: whether every console line is one of a conversion, whether the
   // equations were reached, and the last line.
