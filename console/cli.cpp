@@ -1,6 +1,8 @@
 // --help and --version.
 #include "console/cli.hpp"
 
+#include "console/errors.hpp"
+
 namespace console {
 
 std::string_view suite_version() { return LPS_VERSION; }
@@ -17,6 +19,13 @@ bool handle_info_option(const std::vector<std::string>& args, std::ostream& out,
   }
   out.flush();
   return true;
+}
+
+int info_option_status(std::ostream& out, std::ostream& err) {
+  if (out) return kExitStop;
+  err << report_text(RuntimeError{ErrorCode::kWriteFailed, "WRITE", "CON"});
+  err.flush();
+  return kExitRuntimeError;
 }
 
 }  // namespace console

@@ -21,4 +21,10 @@ std::string_view suite_version();
 bool handle_info_option(const std::vector<std::string>& args, std::ostream& out, std::string_view program,
                         std::string_view usage);
 
+// The exit status once handle_info_option has written its text: kExitStop
+// when the text reached `out`; otherwise, as for every output that fails,
+// the "write error" report (F6601, WRITE(CON)) on `err` and
+// kExitRuntimeError.
+int info_option_status(std::ostream& out, std::ostream& err);
+
 }  // namespace console
