@@ -13,7 +13,8 @@ namespace flowcut {
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
         bool terminal) {
-  if (console::handle_info_option(args, out, "flowcut", flowcut::usage())) return console::kExitStop;
+  if (console::handle_info_option(args, out, "flowcut", flowcut::usage()))
+    return console::info_option_status(out, err);
   console::Console con(in, out, terminal);
   FlowState net;
   return console::run_program(con, err, [&] {

@@ -17,7 +17,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         bool terminal) {
   // Only a lone "--help" or "--version" is an option; beside another
   // argument it is a file name like any other.
-  if (console::handle_info_option(args, out, "modconv", modconv::usage())) return console::kExitStop;
+  if (console::handle_info_option(args, out, "modconv", modconv::usage()))
+    return console::info_option_status(out, err);
   console::Console con(in, out, terminal);
   FileBinder binder(args, con);
   ModelFile model_file(binder, con);

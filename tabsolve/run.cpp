@@ -14,7 +14,8 @@ namespace tabsolve {
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
         bool terminal) {
-  if (console::handle_info_option(args, out, "tabsolve", tabsolve::usage())) return console::kExitStop;
+  if (console::handle_info_option(args, out, "tabsolve", tabsolve::usage()))
+    return console::info_option_status(out, err);
   console::Console con(in, out, terminal);
   const auto S = std::make_unique<Tabsolve>();
   return console::run_program(con, err, [&] { drive(con, *S); });

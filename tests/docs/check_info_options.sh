@@ -39,6 +39,20 @@ grep -q $'\r' out && fail "--help holds a CR"
 awk 'length($0) > 79 { print "line " NR " is " length($0) " characters long"; bad = 1 } END { exit bad }' out ||
   fail "--help has lines longer than 79 characters"
 
+# An output that cannot take the text is reported, not passed over.
+for option in --help --version; do
+  if [ -w /dev/full ]; then
+    "$prog" "$option" <stdin >/dev/full 2>err
+    rc=$?
+    [ $rc = 1 ] || fail "$option >/dev/full: exit status $rc, not 1"
+    printf '\r\nrun-time error F6601: WRITE(CON)\r\n- write error\r\n' | cmp -s - err ||
+      fail "$option >/dev/full: no write error report: $(cat err)"
+  fi
+  "$prog" "$option" <stdin >&- 2>err
+  rc=$?
+  [ $rc = 1 ] || fail "$option with standard output closed: exit status $rc, not 1"
+done
+
 # The options are special only alone.
 if [ "$name" = modconv ]; then
   # Two arguments: "--help" is the model file's name.
