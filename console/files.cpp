@@ -110,7 +110,28 @@ bool stdin_stdout_same_terminal() {
   return a.st_rdev == b.st_rdev;
 }
 
+namespace {
+
+// A standard descriptor that is closed at start is given /dev/null, opened
+// the wrong way round (write-only for input, read-only for output): its
+// reads and writes still fail as on the closed descriptor, and no file that
+// the run opens later can take its number and be read or written as a
+// standard stream.
+void hold_closed_std_descriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = ::open("/dev/null", (fd == 0 ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+    if (held >= 0 && held != fd) {
+      ::dup2(held, fd);
+      ::close(held);
+    }
+  }
+}
+
+}  // namespace
+
 int main_with_std_streams(int argc, char** argv, RunFunction run) {
+  hold_closed_std_descriptors();
   std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
