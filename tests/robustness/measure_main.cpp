@@ -3,6 +3,7 @@
 //   robustness_measure flow [search rounds] [seed]
 //   robustness_measure gadget
 //   robustness_measure klee [dimension]
+//   robustness_measure file DIALOGUE-FILE
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -99,6 +100,23 @@ int main(int argc, char** argv) {
   const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
   if (mode == "simplex") return simplex(count, seed);
   if (mode == "flow") return flow(count, seed);
+  if (mode == "file" && argc > 2) {
+    // One dialogue from a file: what each simplex call did.
+    std::FILE* f = std::fopen(argv[2], "rb");
+    if (f == nullptr) return 2;
+    std::string input;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) input.append(buf, n);
+    std::fclose(f);
+    const auto r = robustness::run_problem({"file", input}, 1000000);
+    for (const auto& c : r.calls) {
+      std::printf("%-8s pivots=%lld degenerate=%lld longest stall=%lld%s\n", c.kind.c_str(),
+                  static_cast<long long>(c.pivots), static_cast<long long>(c.degenerate),
+                  static_cast<long long>(c.longest_stall), c.repeated_basis ? " REPEATED BASIS" : "");
+    }
+    std::printf("cuts=%d end: %s%s\n", r.cuts, r.end.c_str(), r.runaway ? " (runaway)" : "");
+    return 0;
+  }
   if (mode == "klee") {
     // Klee and Minty's cube of dimension `count`: pivots and time.
     const auto r = robustness::run_problem(robustness::klee_minty_problem(count), 100000000);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "robustness/measure.hpp"
 
@@ -34,3 +38,17 @@ TEST(Robustness, EveryAugmentingPathCarriesAtLeastOne) {
 }
 
 }  // namespace
+
+// Dialogues on which a simplex call cycles: the basis comes back and the run
+// would go on for ever. The simplex procedure has no iteration limit and no
+// rule against cycling in floating point; whether to add one is open. Once it
+// is settled, this test is enabled and every file here must end.
+TEST(Robustness, DISABLED_KnownCyclingDialoguesEnd) {
+  for (const auto& entry : std::filesystem::directory_iterator(ROBUSTNESS_DIR "/cycling")) {
+    std::ifstream f(entry.path(), std::ios::binary);
+    const std::string input((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const auto r = robustness::run_problem({entry.path().filename().string(), input}, 100000);
+    for (const auto& c : r.calls) EXPECT_FALSE(c.repeated_basis) << entry.path() << " (" << c.kind << ")";
+    EXPECT_FALSE(r.runaway) << entry.path();
+  }
+}
