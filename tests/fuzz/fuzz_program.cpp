@@ -162,15 +162,22 @@ bool whole_mps_file(const std::string& f) {
          last != std::string::npos && starts_with(std::string_view(f).substr(last + 2), "ENDATA");
 }
 
-// A private directory for the model and MPS files of modconv runs.
+// A private directory for the model and MPS files of modconv runs, removed
+// at exit (the path is never freed, so that it outlives every destructor).
 const std::string& work_dir() {
-  static const std::string dir = [] {
+  static const std::string* const dir = [] {
     char tmpl[] = "/tmp/fuzz-modconv.XXXXXX";
     const char* d = ::mkdtemp(tmpl);
     if (d == nullptr) broken("no temporary directory");
-    return std::string(d);
+    auto* path = new std::string(d);
+    std::atexit([] {
+      std::remove((work_dir() + "/model.lp").c_str());
+      std::remove((work_dir() + "/model.mps").c_str());
+      std::remove(work_dir().c_str());
+    });
+    return path;
   }();
-  return dir;
+  return *dir;
 }
 
 std::string file_bytes(const std::string& name) {
