@@ -1,16 +1,108 @@
-// Fixed-column and free-format number formatting.
+// Fixed-column and free-format number formatting. Rounding is decided on the
+// exact binary value: |x| = m * 2^e is scaled by a power of ten as the exact
+// 128-bit integer m * 5^s shifted by e + s bits, so the digits and the
+// remainder that decides a half are exact. Values whose scaled form does
+// not fit take the full decimal expansion.
 #include "console/format.hpp"
 
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "console/decimal.hpp"
 
 namespace console {
 namespace {
 
+__extension__ using Uint128 = unsigned __int128;
+
 constexpr int kMaxSignificant = 16;
+constexpr std::uint64_t kTen15 = 1000000000000000ULL;
+constexpr std::uint64_t kTen16 = 10000000000000000ULL;
+// Largest power of five the scaling uses: m * 5^32 stays below 2^128.
+constexpr int kMaxScale = 32;
+
+constexpr std::array<Uint128, kMaxScale + 1> make_pow5() {
+  std::array<Uint128, kMaxScale + 1> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
+  return p;
+}
+constexpr std::array<Uint128, kMaxScale + 1> kPow5 = make_pow5();
+
+constexpr std::array<std::uint64_t, 20> make_pow10() {
+  std::array<std::uint64_t, 20> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}
+constexpr std::array<std::uint64_t, 20> kPow10 = make_pow10();
+
+// |value| of a finite double as m * 2^exp2, m below 2^53.
+struct Binary {
+  std::uint64_t m = 0;
+  int exp2 = 0;
+};
+
+Binary binary_of(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  Binary b;
+  b.m = bits & ((std::uint64_t{1} << 52) - 1);
+  b.exp2 = -1074;
+  if (biased != 0) {
+    b.m |= std::uint64_t{1} << 52;
+    b.exp2 = biased - 1075;
+  }
+  return b;
+}
+
+// m * 2^exp2 * 10^s split into its integer part `whole` and whether the
+// rest is a half or more, for 0 <= s <= kMaxScale; false when the integer
+// part does not fit 64 bits.
+bool scaled(const Binary& b, int s, std::uint64_t& whole, bool& half_up) {
+  const Uint128 n = static_cast<Uint128>(b.m) * kPow5[static_cast<std::size_t>(s)];
+  const int shift = b.exp2 + s;
+  half_up = false;
+  if (shift >= 0) {
+    if (shift >= 64 || (n >> (64 - shift)) != 0) return false;
+    whole = static_cast<std::uint64_t>(n << shift);
+    return true;
+  }
+  const int r = -shift;
+  if (r > 128) {  // n / 2^r is below 1/2
+    whole = 0;
+    return true;
+  }
+  half_up = ((n >> (r - 1)) & 1U) != 0;
+  const Uint128 q = r == 128 ? 0 : n >> r;
+  if ((q >> 64) != 0) return false;
+  whole = static_cast<std::uint64_t>(q);
+  return true;
+}
+
+constexpr std::array<char, 200> make_pairs() {
+  std::array<char, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}
+constexpr std::array<char, 200> kPairs = make_pairs();
+
+// Writes the `count` low decimal digits of v, zeros in front.
+void put_digits(char* p, std::uint64_t v, int count) {
+  char* q = p + count;
+  while (q - p >= 2) {
+    q -= 2;
+    std::memcpy(q, &kPairs[static_cast<std::size_t>(2 * (v % 100))], 2);
+    v /= 100;
+  }
+  if (q != p) *--q = static_cast<char>('0' + v % 10);
+}
 
 void append_justified(std::string& out, std::string_view text, int width) {
   if (static_cast<int>(text.size()) > width) {
@@ -19,6 +111,92 @@ void append_justified(std::string& out, std::string_view text, int width) {
   }
   out.append(static_cast<std::size_t>(width) - text.size(), ' ');
   out.append(text);
+}
+
+// The real field through the full decimal expansion.
+void append_real_field_exact(std::string& out, double value, int width, int decimals) {
+  Decimal d = exact_decimal(value);
+  int keep = d.exp10 + decimals;
+  if (keep > kMaxSignificant) keep = kMaxSignificant;
+  round_significant(d, keep);
+  std::string text;
+  if (d.negative && !d.digits.empty()) text += '-';
+  for (int i = 0; i < d.exp10; ++i) text += digit_at(d, i);
+  if (d.exp10 <= 0 && decimals == 0) text += '0';
+  text += '.';
+  for (int i = 0; i < decimals; ++i) text += digit_at(d, d.exp10 + i);
+  append_justified(out, text, width);
+}
+
+// Writes the free-format form of a sign and 16 significant digits with the
+// exponent exp10 (value = 0.d1 d2 ... x 10^exp10).
+char* put_free_form(char* p, bool negative, const char* digits, int exp10) {
+  if (negative) *p++ = '-';
+  if (exp10 >= 1 && exp10 <= 7) {
+    std::memcpy(p, digits, static_cast<std::size_t>(exp10));
+    p += exp10;
+    *p++ = '.';
+    const int rest = kMaxSignificant - exp10;
+    std::memcpy(p, digits + exp10, static_cast<std::size_t>(rest));
+    p += rest;
+    std::memset(p, '0', static_cast<std::size_t>(15 - rest));
+    return p + (15 - rest);
+  }
+  *p++ = digits[0];
+  *p++ = '.';
+  std::memcpy(p, digits + 1, 15);
+  p += 15;
+  const int e = exp10 - 1;
+  *p++ = 'E';
+  *p++ = e < 0 ? '-' : '+';
+  const int mag = e < 0 ? -e : e;
+  *p++ = static_cast<char>('0' + mag / 100);
+  *p++ = static_cast<char>('0' + (mag / 10) % 10);
+  *p++ = static_cast<char>('0' + mag % 10);
+  return p;
+}
+
+// The free-format text through the full decimal expansion.
+char* put_free_real_exact(char* p, double value) {
+  Decimal d = exact_decimal(value);
+  round_significant(d, kMaxSignificant);
+  char digits[kMaxSignificant];
+  for (int i = 0; i < kMaxSignificant; ++i) digits[i] = digit_at(d, i);
+  return put_free_form(p, d.negative, digits, d.exp10);
+}
+
+// The 16 significant digits of a finite non-zero value, rounded half away
+// from zero, and its exponent after rounding; false when the value is out
+// of the scaled range (below about 1e-17, from 1e16 on, subnormal).
+bool significant_digits(double value, char* digits, int& exp10) {
+  const Binary b = binary_of(value);
+  if (b.m < (std::uint64_t{1} << 52)) return false;
+  // 2^t <= |value| < 2^(t+1); k = floor(t * log10(2)) is the decimal
+  // exponent within one, and the loop settles it on the unrounded value:
+  // 10^15 <= |value| * 10^(15-k) < 10^16.
+  const int t = b.exp2 + 52;
+  int k = (t * 78913) >> 18;
+  for (int tries = 0; tries < 4; ++tries) {
+    const int s = kMaxSignificant - 1 - k;
+    std::uint64_t whole = 0;
+    bool half_up = false;
+    if (s < 0 || s > kMaxScale || !scaled(b, s, whole, half_up)) return false;
+    if (whole >= kTen16) {
+      ++k;
+    } else if (whole < kTen15) {
+      --k;
+    } else {
+      if (half_up) ++whole;
+      if (whole == kTen16) {  // 9.99...95 and up: one more digit before the point
+        whole = kTen15;
+        ++k;
+      }
+      put_digits(digits, whole, kMaxSignificant);
+      exp10 = k + 1;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -34,17 +212,34 @@ void append_real_field(std::string& out, double value, int width, int decimals) 
     out.append(static_cast<std::size_t>(width), '*');
     return;
   }
-  Decimal d = exact_decimal(value);
-  int keep = d.exp10 + decimals;
-  if (keep > kMaxSignificant) keep = kMaxSignificant;
-  round_significant(d, keep);
-  std::string text;
-  if (d.negative && !d.digits.empty()) text += '-';
-  for (int i = 0; i < d.exp10; ++i) text += digit_at(d, i);
-  if (d.exp10 <= 0 && decimals == 0) text += '0';
-  text += '.';
-  for (int i = 0; i < decimals; ++i) text += digit_at(d, d.exp10 + i);
-  append_justified(out, text, width);
+  // Rounded at the last decimal with at most 16 significant digits before
+  // it: the exact scaled value. Otherwise the full expansion.
+  std::uint64_t D = 0;
+  bool half_up = false;
+  if (decimals < 0 || decimals > kMaxSignificant ||
+      !(std::fabs(value) <
+        static_cast<double>(kPow10[static_cast<std::size_t>(kMaxSignificant - decimals)])) ||
+      !scaled(binary_of(value), decimals, D, half_up)) {
+    append_real_field_exact(out, value, width, decimals);
+    return;
+  }
+  if (half_up) ++D;
+  char text[24];
+  char* p = text;
+  if (D != 0 && std::signbit(value)) *p++ = '-';
+  const std::uint64_t whole = D / kPow10[static_cast<std::size_t>(decimals)];
+  if (whole != 0) {
+    int n = 1;
+    while (n < 19 && whole >= kPow10[static_cast<std::size_t>(n)]) ++n;
+    put_digits(p, whole, n);
+    p += n;
+  } else if (decimals == 0) {
+    *p++ = '0';
+  }
+  *p++ = '.';
+  put_digits(p, D % kPow10[static_cast<std::size_t>(decimals)], decimals);
+  p += decimals;
+  append_justified(out, std::string_view(text, static_cast<std::size_t>(p - text)), width);
 }
 
 std::string int_field(std::int64_t value, int width) {
@@ -59,30 +254,23 @@ std::string real_field(double value, int width, int decimals) {
   return s;
 }
 
+char* put_free_real_text(char* out, double value) {
+  auto put = [out](std::string_view t) {
+    std::memcpy(out, t.data(), t.size());
+    return out + t.size();
+  };
+  if (std::isnan(value)) return put("NaN");
+  if (std::isinf(value)) return put(value < 0 ? "-Infinity" : "Infinity");
+  if (value == 0.0) return put("0.000000000000000E+000");
+  char digits[kMaxSignificant];
+  int exp10 = 0;
+  if (!significant_digits(value, digits, exp10)) return put_free_real_exact(out, value);
+  return put_free_form(out, std::signbit(value), digits, exp10);
+}
+
 std::string free_real_text(double value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  Decimal d = exact_decimal(value);
-  round_significant(d, kMaxSignificant);
-  std::string text;
-  if (d.negative && !d.digits.empty()) text += '-';
-  if (d.digits.empty()) return "0.000000000000000E+000";
-  if (d.exp10 >= 1 && d.exp10 <= 7) {
-    for (int i = 0; i < d.exp10; ++i) text += digit_at(d, i);
-    text += '.';
-    for (int i = 0; i < 15; ++i) text += digit_at(d, d.exp10 + i);
-    return text;
-  }
-  text += digit_at(d, 0);
-  text += '.';
-  for (int i = 1; i <= 15; ++i) text += digit_at(d, i);
-  const int e = d.exp10 - 1;
-  text += e < 0 ? "E-" : "E+";
-  const int mag = e < 0 ? -e : e;
-  text += static_cast<char>('0' + mag / 100);
-  text += static_cast<char>('0' + (mag / 10) % 10);
-  text += static_cast<char>('0' + mag % 10);
-  return text;
+  char buf[kFreeRealMaxChars];
+  return std::string(buf, put_free_real_text(buf, value));
 }
 
 }  // namespace console

@@ -1,6 +1,7 @@
 // Field formats: fixed-column integer and real fields, free-format numbers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,5 +35,13 @@ inline constexpr int kFreeRealWidth = 24;
 // included. Not justified. Infinities and NaN show as "Infinity",
 // "-Infinity" and "NaN".
 std::string free_real_text(double value);
+
+// Longest text of free_real_text: a sign, 7 integer digits, the point and
+// 15 decimals.
+inline constexpr std::size_t kFreeRealMaxChars = 24;
+
+// Writes the text of free_real_text(value) at `out`, which has room for
+// kFreeRealMaxChars characters, and gives the end of what it wrote.
+char* put_free_real_text(char* out, double value);
 
 }  // namespace console
