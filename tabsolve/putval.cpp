@@ -1,9 +1,31 @@
 // tabsolve: the fraction search and the cell layouts.
+//
+// The fast search rests on two facts. First, the plain search stops at the
+// first denominator DD whose error |X - NN/DD| is below PREC, and NN/DD is
+// then a reduced fraction p/q of denominators up to 200 (q divides DD) lying
+// within PREC of X; so no denominator below the smallest q of a fraction
+// near X can stop it. The table of those fractions, sorted, gives that q
+// for a window a little wider than PREC, wide enough to cover every
+// rounding of the computed errors; the plain steps then run from q on, so
+// the stopping denominator and its error are the ones the plain search
+// computes. Second, when no fraction of the table lies in that window, every
+// error stays above PREC, the search tries all 200 denominators, and the
+// smallest error belongs to one of the two table neighbours of X: any other
+// fraction is farther by at least 1/(200*199), far more than any rounding,
+// every denominator that gives a neighbour gives it with the same computed
+// error, and the smallest such denominator is the neighbour's own. The
+// plain steps at those two denominators, in order, give the result.
 #include "tabsolve/putval.hpp"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "console/format.hpp"
+#include "tabsolve/putval_table.hpp"
 
 namespace tabsolve {
 namespace {
@@ -11,23 +33,76 @@ namespace {
 // X*DD + 0.5 must stay below this for its truncation to fit 32 bits.
 constexpr double kNumeratorLimit = 2147483648.0;
 
+// One step of the search: the numerator nearest to X*DD and its error.
+struct Step {
+  bool fits = false;  // X*DD + 0.5 is below the 32-bit limit
+  std::int32_t NN = 0;
+  double ERR = 0.0;
+};
+
+inline Step step(double X, std::int32_t DD) {
+  Step s;
+  const double scaled = X * static_cast<double>(DD) + 0.5;
+  if (!(scaled < kNumeratorLimit)) return s;
+  s.fits = true;
+  s.NN = static_cast<std::int32_t>(scaled);
+  s.ERR = std::fabs(X - static_cast<double>(s.NN) / static_cast<double>(DD));
+  return s;
+}
+
+using putval_table::kFastLimit;
+using putval_table::kFractionTable;
+using putval_table::kWindow;
+using putval_table::kWindows;
+
 }  // namespace
 
-Fraction find_fraction(double VAL, double RINF) {
+namespace putval_table {
+
+constexpr Fractions kFractionTable = make_fractions();
+constexpr Pieces kPieces = make_pieces(kFractionTable, kWindow);
+constexpr Windows kWindows = make_windows(kPieces);
+constexpr NumberTexts kNumberTexts = make_number_texts();
+constexpr DenTexts kDenTexts = make_den_texts();
+static_assert(kMaxDen == tabsolve::kMaxDen && kPrec == PREC);
+static_assert(kFractionTable.value[kFractions - 1] == 1.0);
+static_assert(kWindows.most_per_bucket <= 2);
+
+}  // namespace putval_table
+
+namespace {
+
+// The index k of the fractions around frac: value[k] <= frac < value[k+1].
+inline std::size_t neighbours(double frac) {
+  std::size_t k =
+      kFractionTable.start[static_cast<std::size_t>(frac * static_cast<double>(putval_table::kBuckets))];
+  while (kFractionTable.value[k + 1] <= frac) ++k;
+  return k;
+}
+
+Fraction found(Fraction f, std::int32_t DEN, const Step& s, bool warning) {
+  f.DEN = DEN;
+  f.NUM = s.NN;
+  f.ERRMIN = s.ERR;
+  f.warning = warning;
+  return f;
+}
+
+}  // namespace
+
+Fraction find_fraction_plain(double VAL, double RINF) {
   Fraction f;
   f.X = VAL > 0.0 ? VAL : -VAL;
   f.negative = VAL < 0.0;
   double ERRMIN = RINF;
   bool close = false;
   for (std::int32_t DD = 1; DD <= kMaxDen; ++DD) {
-    const double scaled = f.X * static_cast<double>(DD) + 0.5;
-    if (!(scaled < kNumeratorLimit)) break;
-    const auto NN = static_cast<std::int32_t>(scaled);
-    const double ERR = std::fabs(f.X - static_cast<double>(NN) / static_cast<double>(DD));
-    if (ERR < ERRMIN) {
-      ERRMIN = ERR;
+    const Step s = step(f.X, DD);
+    if (!s.fits) break;
+    if (s.ERR < ERRMIN) {
+      ERRMIN = s.ERR;
       f.DEN = DD;
-      f.NUM = NN;
+      f.NUM = s.NN;
       if (ERRMIN < PREC) {
         close = true;
         break;
@@ -39,48 +114,108 @@ Fraction find_fraction(double VAL, double RINF) {
   return f;
 }
 
-void append_cell(std::string& line, const Fraction& f, char CH) {
-  const std::int64_t NUM = f.negative ? -static_cast<std::int64_t>(f.NUM) : f.NUM;
-  if (f.DEN == 0) {
-    line.append("****");
-    line += CH;
-    line.append("  ");
-  } else if (f.DEN == 1) {
-    console::append_int_field(line, NUM, 4);
-    line += CH;
-    line.append("  ");
-  } else if (f.DEN <= 9) {
-    console::append_int_field(line, NUM, 3);
-    line += '/';
-    line += static_cast<char>('0' + f.DEN);
-    line += CH;
-    line += ' ';
-  } else {
-    console::append_int_field(line, NUM, 3);
-    line += '/';
-    console::append_int_field(line, f.DEN, 2);
-    line += CH;
+Fraction find_fraction(double VAL, double RINF) {
+  Fraction f;
+  f.X = VAL > 0.0 ? VAL : -VAL;
+  f.negative = VAL < 0.0;
+  const double X = f.X;
+  // Every error is below 1 < RINF, so the first step always counts.
+  if (!(X < kFastLimit) || !(RINF > 1.0)) return find_fraction_plain(VAL, RINF);
+
+  // X is below 2^20: the truncation is the floor, and the rest is exact.
+  const double frac = X - static_cast<double>(static_cast<std::int32_t>(X));
+  const std::int32_t first = putval_table::first_denominator(frac);
+
+  if (first <= kMaxDen) {
+    for (std::int32_t DD = first; DD <= kMaxDen; ++DD) {
+      const Step s = step(X, DD);
+      if (s.ERR < PREC) return found(f, DD, s, false);
+    }
+    return find_fraction_plain(VAL, RINF);
   }
+
+  // No fraction near X: the best of the two neighbours, the smaller
+  // denominator first, a later one winning only with a smaller error.
+  const std::size_t k = neighbours(frac);
+  std::int32_t d1 = kFractionTable.den[k];
+  std::int32_t d2 = kFractionTable.den[k + 1];
+  if (d2 < d1) std::swap(d1, d2);
+  const Step s1 = step(X, d1);
+  const Step s2 = step(X, d2);
+  if (s1.ERR < PREC || s2.ERR < PREC) return find_fraction_plain(VAL, RINF);
+  return s2.ERR < s1.ERR ? found(f, d2, s2, true) : found(f, d1, s1, true);
 }
 
-void PUTVAL(const Precision& PRECISION, double VAL, char CH, PrintScratch& print) {
+void put_cell(char* cell, const Fraction& f, char CH) {
+  putval_table::put_cell_of(cell, f.negative ? -static_cast<std::int64_t>(f.NUM) : f.NUM, f.DEN, CH);
+}
+
+void append_cell(std::string& line, const Fraction& f, char CH) {
+  char cell[kCellWidth + 1];
+  put_cell(cell, f, CH);
+  line.append(cell, kCellWidth);
+}
+
+void putval_search(const Precision& PRECISION, double VAL, char CH, char* cell, PrintScratch& print) {
   const Fraction f = find_fraction(VAL, PRECISION.RINF);
-  append_cell(print.line, f, CH);
+  put_cell(cell, f, CH);
   if (f.warning && print.n_warnings < static_cast<std::int32_t>(print.warnings.size())) {
     print.warnings[static_cast<std::size_t>(print.n_warnings++)] = CellWarning{f.X, f.NUM, f.DEN, f.ERRMIN};
   }
 }
 
+void PUTVAL(const Precision& PRECISION, double VAL, char CH, PrintScratch& print) {
+  char cell[kCellWidth + 1];
+  PUTVAL(PRECISION, VAL, CH, cell, print);
+  print.line.append(cell, kCellWidth);
+}
+
+namespace {
+
+constexpr std::string_view kWarningText = " convert-warning: value,num,den,err=";
+
+// Writes `text` right-justified in `width` columns (nothing cut when
+// longer), as a free-format item is placed.
+char* put_item(char* p, const char* text, const char* text_end, int width) {
+  const auto len = static_cast<int>(text_end - text);
+  for (int i = len; i < width; ++i) *p++ = ' ';
+  std::memcpy(p, text, static_cast<std::size_t>(len));
+  return p + len;
+}
+
+char* put_real_item(char* p, double v, int width) {
+  char text[console::kFreeRealMaxChars];
+  return put_item(p, text, console::put_free_real_text(text, v), width);
+}
+
+char* put_int_item(char* p, std::int32_t v, int width) {
+  char text[12];
+  const auto res = std::to_chars(text, text + sizeof text, v);
+  return put_item(p, text, res.ptr, width);
+}
+
+}  // namespace
+
 void write_cell_warnings(console::RecordSink& out, PrintScratch& print) {
+  // The free-format statement with the text, X, NUM, DEN and ERRMIN: the
+  // text (36 columns), X (24) and NUM (12 after a number) fill 72 of the 79
+  // columns, so DEN (11, first in its record) and ERRMIN (25) go on in a
+  // second record.
   for (std::int32_t k = 0; k < print.n_warnings; ++k) {
     const CellWarning& w = print.warnings[static_cast<std::size_t>(k)];
-    console::FreeRecord(out)
-        .text(" convert-warning: value,num,den,err=")
-        .real(w.X)
-        .integer(w.NUM)
-        .integer(w.DEN)
-        .real(w.ERRMIN)
-        .end();
+    char rec[2 + kWarningText.size() + console::kFreeRealWidth + console::kFreeIntWidth + 1];
+    char* p = rec;
+    *p++ = ' ';
+    std::memcpy(p, kWarningText.data(), kWarningText.size());
+    p += kWarningText.size();
+    p = put_real_item(p, w.X, console::kFreeRealWidth);
+    p = put_int_item(p, w.NUM, console::kFreeIntWidth + 1);
+    out.record(std::string_view(rec, static_cast<std::size_t>(p - rec)));
+    p = rec;
+    *p++ = ' ';
+    p = put_int_item(p, w.DEN, console::kFreeIntWidth);
+    p = put_real_item(p, w.ERRMIN, console::kFreeRealWidth + 1);
+    out.record(std::string_view(rec, static_cast<std::size_t>(p - rec)));
   }
   print.n_warnings = 0;
 }

@@ -1,12 +1,12 @@
-// tabsolve: TABPRINT. Each row line is built whole in the printer's reused
-// buffer and written as one console record: the label record, the cells and
-// the "|" all end with the continue mark, so the bytes are those of the
-// records written one by one.
+// tabsolve: TABPRINT. Each row line is built whole in one buffer and written
+// as one console record: the label record, the cells and the "|" all end
+// with the continue mark, so the bytes are those of the records written one
+// by one.
 #include "tabsolve/tabprint.hpp"
 
+#include <array>
 #include <string_view>
 
-#include "console/format.hpp"
 #include "tabsolve/putval.hpp"
 
 namespace tabsolve {
@@ -16,31 +16,42 @@ namespace {
 constexpr std::string_view kSeparator =
     "   +---------------------------------------------------------------------------";
 
+// A row line: the line-control blank, the label and "| " (4), the cells of
+// columns 0..NMAX with the "|" after the first, the closing blank, and room
+// for the character a cell may write past its end.
+constexpr std::size_t kLineRoom = 1 + 4 + kCellWidth * (NMAX + 1) + 1 + 1 + 1;
+
 }  // namespace
 
 void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch& print, std::int32_t M,
               std::int32_t N, const Tableau& A, const BasisList& BASIS, std::int32_t IPIV,
               std::int32_t JPIV) {
-  std::string& line = print.line;
+  std::array<char, kLineRoom> line;
   for (std::int32_t I = 0; I <= M; ++I) {
     if (I <= 1) out.record(kSeparator);
-    line.clear();
-    line += ' ';
+    char* p = line.data();
+    *p++ = ' ';
     if (I == 0) {
-      line.append("-z");
+      *p++ = '-';
+      *p++ = 'z';
     } else {
-      line += 'x';
-      console::append_int_field(line, BASIS(I), 1);
+      *p++ = 'x';
+      const std::int32_t column = BASIS(I);
+      *p++ = column >= 0 && column <= 9 ? static_cast<char>('0' + column) : '*';
     }
-    line.append("| ");
+    *p++ = '|';
+    *p++ = ' ';
     print.n_warnings = 0;
+    // A(I, J) ends the run with the subscript report before a column past
+    // NMAX is written.
     for (std::int32_t J = 0; J <= N; ++J) {
       const char marker = I == IPIV && J == JPIV ? '*' : ' ';
-      PUTVAL(PRECISION, A(I, J), marker, print);
-      if (J == 0) line += '|';
+      PUTVAL(PRECISION, A(I, J), marker, p, print);
+      p += kCellWidth;
+      if (J == 0) *p++ = '|';
     }
-    line += ' ';
-    out.record(line);
+    *p++ = ' ';
+    out.record(std::string_view(line.data(), static_cast<std::size_t>(p - line.data())));
     write_cell_warnings(out, print);
   }
   out.record(kSeparator);

@@ -1,0 +1,282 @@
+// tabsolve: the tables behind the fast fraction display, and the usual
+// cases of a cell worked out inline from them. The tables are built at
+// compile time in putval.cpp: the reduced fractions of [0, 1] with
+// denominators up to 200, sorted; for every position in [0, 1) the smallest
+// denominator of those fractions within a window around it; the texts of
+// the numbers and denominators a cell holds.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace tabsolve::putval_table {
+
+inline constexpr std::int32_t kMaxDen = 200;
+// The accuracy that ends the search: a single-precision 1.0e-4 widened.
+inline constexpr double kPrec = static_cast<double>(1.0e-4f);
+
+// The sorted fractions, and for each of kBuckets equal slices of [0, 1)
+// the last fraction not above the slice's start.
+inline constexpr std::size_t kFractions = 12233;
+inline constexpr std::size_t kBuckets = 16384;
+
+struct Fractions {
+  std::array<double, kFractions> value{};
+  std::array<std::uint8_t, kFractions> den{};
+  std::array<std::uint16_t, kBuckets> start{};
+};
+
+constexpr Fractions make_fractions() {
+  Fractions t;
+  // Successive terms of the sorted sequence: from a/b and c/d the next is
+  // (k*c - a)/(k*d - b) with k = (kMaxDen + b) / d.
+  std::int32_t a = 0, b = 1, c = 1, d = kMaxDen;
+  std::size_t n = 0;
+  t.value[n] = 0.0;
+  t.den[n++] = 1;
+  while (c <= kMaxDen) {
+    const std::int32_t k = (kMaxDen + b) / d;
+    const std::int32_t e = k * c - a;
+    const std::int32_t g = k * d - b;
+    a = c;
+    b = d;
+    c = e;
+    d = g;
+    t.value[n] = static_cast<double>(a) / static_cast<double>(b);
+    t.den[n++] = static_cast<std::uint8_t>(b);
+  }
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < kBuckets; ++i) {
+    const double from = static_cast<double>(i) / static_cast<double>(kBuckets);
+    while (t.value[j + 1] <= from) ++j;
+    t.start[i] = static_cast<std::uint16_t>(j);
+  }
+  return t;
+}
+
+// Positions are fixed-point: F = floor(frac * 2^31). Fraction j counts for
+// F when lo_j <= F <= hi_j, the window value_j -+ half_width widened
+// outward by a unit or two of 2^-31 (so it holds every F whose frac lies in
+// the real window). The smallest denominator of the fractions that count
+// (kMaxDen + 1 when none does) changes only at some positions, the edges.
+// The positions are cut into kWindowBuckets slices of 2^16; a slice holds
+// at most two edges, and its record gives the denominator at the slice's
+// start and after each edge inside it, with the edges' offsets in the slice.
+inline constexpr std::size_t kWindowBuckets = 32768;
+inline constexpr int kWindowShift = 16;
+
+struct WindowBucket {
+  std::uint16_t at[2] = {0, 0};       // offsets of the edges; a missing edge is 0
+  std::uint8_t first[3] = {0, 0, 0};  // before, between and after them
+  std::uint8_t spare = 0;
+};
+
+struct Windows {
+  std::array<WindowBucket, kWindowBuckets> bucket{};
+  int most_per_bucket = 0;  // must not exceed 2
+};
+
+// The edges in order with the denominator from each on (built as a
+// constant of its own, so that each step stays within the compiler's
+// budget for constant evaluation).
+struct Pieces {
+  std::array<std::int32_t, 2 * kFractions + 1> edge{};
+  std::array<std::uint8_t, 2 * kFractions + 1> first{};
+  std::size_t count = 0;
+};
+
+constexpr Pieces make_pieces(const Fractions& t, double half_width) {
+  constexpr double kScale = 2147483648.0;
+  constexpr std::int64_t kLast = 2147483647;
+  std::array<std::int64_t, kFractions> lo{};
+  std::array<std::int64_t, kFractions> hi{};
+  for (std::size_t j = 0; j < kFractions; ++j) {
+    const double below = (t.value[j] - half_width) * kScale;
+    const double above = (t.value[j] + half_width) * kScale;
+    lo[j] = below < 0.0 ? 0 : static_cast<std::int64_t>(below) - 1;
+    if (lo[j] < 0) lo[j] = 0;
+    hi[j] = above >= static_cast<double>(kLast) ? kLast : static_cast<std::int64_t>(above) + 2;
+    if (hi[j] > kLast) hi[j] = kLast;
+  }
+  // Every position where the set of counting fractions changes: 0, each
+  // lo_j and each hi_j + 1, merged in order (both lists are sorted, since
+  // the values are and the windows are all alike).
+  std::array<std::int64_t, 2 * kFractions + 1> pos{};
+  std::size_t n = 0;
+  pos[n++] = 0;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < kFractions || j < kFractions) {
+    std::int64_t next = 0;
+    if (j >= kFractions || (i < kFractions && lo[i] <= hi[j] + 1)) {
+      next = lo[i++];
+    } else {
+      next = hi[j++] + 1;
+    }
+    if (next > kLast) continue;
+    if (next != pos[n - 1]) pos[n++] = next;
+  }
+  // The smallest denominator from each position on: the counting fractions
+  // are the run from the first with hi >= position to the last with lo <=
+  // position. Only the positions where it changes are kept.
+  Pieces p;
+  std::size_t from = 0;
+  std::size_t to = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    while (from < kFractions && hi[from] < pos[k]) ++from;
+    while (to < kFractions && lo[to] <= pos[k]) ++to;
+    std::int32_t best = kMaxDen + 1;
+    for (std::size_t q = from; q < to; ++q) {
+      if (t.den[q] < best) best = t.den[q];
+    }
+    if (p.count > 0 && p.first[p.count - 1] == best) continue;
+    p.edge[p.count] = static_cast<std::int32_t>(pos[k]);
+    p.first[p.count++] = static_cast<std::uint8_t>(best);
+  }
+  return p;
+}
+
+constexpr Windows make_windows(const Pieces& p) {
+  const std::size_t edges = p.count;
+  const auto& edge = p.edge;
+  const auto& first = p.first;
+  Windows w;
+  std::size_t k = 0;  // the piece at the slice's start
+  for (std::size_t b = 0; b < kWindowBuckets; ++b) {
+    const std::int64_t start = static_cast<std::int64_t>(b) << kWindowShift;
+    const std::int64_t end = start + (std::int64_t{1} << kWindowShift);
+    while (k + 1 < edges && edge[k + 1] <= start) ++k;
+    WindowBucket& r = w.bucket[b];
+    r.first[0] = r.first[1] = r.first[2] = first[k];
+    int inside = 0;
+    for (std::size_t e = k + 1; e < edges && edge[e] < end; ++e) {
+      if (inside < 2) {
+        r.at[inside] = static_cast<std::uint16_t>(edge[e] - start);
+        for (int f = inside + 1; f < 3; ++f) r.first[f] = first[e];
+        if (inside == 0) r.at[1] = r.at[0];
+      }
+      ++inside;
+    }
+    if (inside > w.most_per_bucket) w.most_per_bucket = inside;
+  }
+  return w;
+}
+
+// The numbers a cell holds, -999..9999, each right-justified in 4 columns,
+// then "****", then a pad byte: the last 3 columns of an entry from -99 to
+// 999 are its 3-column form.
+inline constexpr std::int32_t kLowest = -999;
+inline constexpr std::int32_t kHighest = 9999;
+inline constexpr std::size_t kStars = kHighest - kLowest + 1;  // the entry "****"
+using NumberTexts = std::array<char, 4 * (kStars + 1) + 1>;
+
+constexpr NumberTexts make_number_texts() {
+  NumberTexts t{};
+  for (std::int32_t v = kLowest; v <= kHighest; ++v) {
+    char* p = t.data() + 4 * (v - kLowest);
+    std::int32_t u = v < 0 ? -v : v;
+    std::int32_t i = 3;
+    do {
+      p[i--] = static_cast<char>('0' + u % 10);
+      u /= 10;
+    } while (u != 0);
+    if (v < 0) p[i--] = '-';
+    while (i >= 0) p[i--] = ' ';
+  }
+  for (std::size_t i = 0; i < 4; ++i) t[4 * kStars + i] = '*';
+  t[4 * kStars + 4] = ' ';
+  return t;
+}
+
+// Columns 5-7 of a cell for each DEN from 0 to 200, the marker's place left
+// blank (a fourth byte follows), and the marker's place, 0 to 2.
+struct DenTexts {
+  std::array<char, 4 * (kMaxDen + 1)> text{};
+  std::array<std::uint8_t, kMaxDen + 1> mark{};
+};
+
+constexpr DenTexts make_den_texts() {
+  DenTexts t;
+  for (std::int32_t d = 0; d <= kMaxDen; ++d) {
+    char* p = t.text.data() + 4 * d;
+    p[0] = p[1] = p[2] = p[3] = ' ';
+    if (d <= 1) {
+      t.mark[static_cast<std::size_t>(d)] = 0;
+    } else if (d <= 9) {
+      p[0] = static_cast<char>('0' + d);
+      t.mark[static_cast<std::size_t>(d)] = 1;
+    } else {
+      p[0] = d >= 100 ? '*' : static_cast<char>('0' + d / 10);
+      p[1] = d >= 100 ? '*' : static_cast<char>('0' + d % 10);
+      t.mark[static_cast<std::size_t>(d)] = 2;
+    }
+  }
+  return t;
+}
+
+// The tables, defined in putval.cpp.
+extern const Fractions kFractionTable;
+extern const Windows kWindows;
+extern const NumberTexts kNumberTexts;
+extern const DenTexts kDenTexts;
+// Half-width of the window of candidate fractions: PREC and a margin that
+// covers the rounding of every error and of the window's own bounds.
+inline constexpr double kWindow = kPrec + 1.0e-8;
+// The fast cases handle magnitudes below this; their computed errors are
+// within 2^-32 of the true ones.
+inline constexpr double kFastLimit = 1048576.0;
+
+// The smallest denominator of the fractions within kWindow of frac
+// (0 <= frac < 1), kMaxDen + 1 when there is none.
+inline std::int32_t first_denominator(double frac) {
+  const auto F = static_cast<std::uint32_t>(static_cast<std::uint64_t>(frac * 2147483648.0));
+  const WindowBucket& r = kWindows.bucket[F >> kWindowShift];
+  const std::uint32_t at = F & 0xFFFFU;
+  return r.first[(at >= r.at[0] ? 1 : 0) + (at >= r.at[1] ? 1 : 0)];
+}
+
+// The cell of the signed numerator NUM over DEN (0 to 200) with the marker
+// CH, written as 8 characters (the last one spare), without branches on the
+// value: a whole number (DEN 1) in columns 1-4, a fraction's numerator in
+// 1-3 and "/" in 4; asterisks for a field the number does not fit, and for
+// the whole-number field when DEN is 0.
+inline void put_cell_of(char* cell, std::int64_t NUM, std::int32_t DEN, char CH) {
+  const bool whole = DEN <= 1;
+  const bool fits = whole ? DEN == 1 && NUM >= kLowest && NUM <= kHighest : NUM >= -99 && NUM <= 999;
+  const std::size_t entry = fits ? static_cast<std::size_t>(NUM - kLowest) : kStars;
+  const char* number = kNumberTexts.data() + 4 * entry + (whole ? 0 : 1);
+  std::memcpy(cell, number, 4);
+  cell[3] = whole ? number[3] : '/';
+  std::memcpy(cell + 4, kDenTexts.text.data() + 4 * DEN, 4);
+  cell[4 + kDenTexts.mark[static_cast<std::size_t>(DEN)]] = CH;
+}
+
+// The usual cases of the search, with RINF above 1 so that the first step
+// always counts: a whole number below 2^20 (denominator 1, no error), or a
+// value below 2^20 that the smallest denominator of its window brings
+// within PREC, the error computed as the search computes it. Writes the
+// cell (as put_cell_of) and gives true; gives false, writing nothing, for
+// every other value.
+inline bool quick_cell(double VAL, char CH, char* cell) {
+  const double X = VAL > 0.0 ? VAL : -VAL;
+  if (!(X < kFastLimit)) return false;
+  const auto whole = static_cast<std::int32_t>(X);
+  const double frac = X - static_cast<double>(whole);  // exact
+  std::int32_t DEN = 1;
+  std::int32_t NUM = whole;
+  if (frac != 0.0) {
+    DEN = first_denominator(frac);
+    if (DEN > kMaxDen) return false;
+    const double scaled = X * static_cast<double>(DEN) + 0.5;
+    NUM = static_cast<std::int32_t>(scaled);
+    const double ERR = std::fabs(X - static_cast<double>(NUM) / static_cast<double>(DEN));
+    if (!(ERR < kPrec)) return false;
+  }
+  put_cell_of(cell, VAL < 0.0 ? -static_cast<std::int64_t>(NUM) : NUM, DEN, CH);
+  return true;
+}
+
+}  // namespace tabsolve::putval_table
