@@ -179,6 +179,24 @@ Problem dual_start(Gen& g, int m, int n, bool cuts, bool degenerate = false, con
   return {family, dialogue(c, A, b, 0, basis, cuts)};
 }
 
+// A x = b with one large coefficient (10^5 to 10^7) and costs that are
+// mostly 0, phase I, then cuts: ill-conditioned and dual degenerate, the
+// shape of the cycling dialogue the fuzzer found.
+Problem ill_conditioned(Gen& g, int m, int n) {
+  std::vector<std::vector<double>> A(m, std::vector<double>(n, 0.0));
+  std::vector<double> b(m);
+  for (int i = 0; i < m; ++i) {
+    for (int j = 0; j < n; ++j) A[i][j] = g.chance(0.8) ? g.uniform(-3, 250) : 0.0;
+    b[i] = g.uniform(0, 3);
+  }
+  A[static_cast<std::size_t>(g.uniform(0, m - 1))][static_cast<std::size_t>(g.uniform(0, n - 1))] =
+      g.uniform(100000, 10000000);
+  std::vector<double> c(n, 0.0);
+  const bool zero_costs = g.chance(0.5);
+  for (int j = 0; j < n; ++j) c[j] = zero_costs || g.chance(0.8) ? 0.0 : g.uniform(1, 3);
+  return {"ill-conditioned + cuts", dialogue(c, A, b, 1, {}, true)};
+}
+
 // Beale's example, which cycles under the largest-coefficient rule, with its
 // columns and rows shuffled and its rows scaled.
 Problem beale(Gen& g, bool scaled) {
@@ -247,6 +265,7 @@ std::vector<Problem> generate_problems(int count, std::uint64_t seed, bool large
         slack_primal(g, g.uniform(1, 6), g.uniform(1, 6), false, false, true, "Gomory, slack basis"));
     out.push_back(equality_phase1(g, g.uniform(1, 5), g.uniform(2, 8), true));
     out.push_back(dual_start(g, g.uniform(1, 6), g.uniform(1, 6), true));
+    out.push_back(ill_conditioned(g, g.uniform(2, 4), g.uniform(3, 6)));
     out.push_back(beale(g, false));
     out.push_back(beale(g, true));
   }

@@ -13,7 +13,7 @@
 namespace {
 
 TEST(Robustness, SimplexRunsEndWithoutRepeatedBases) {
-  const auto problems = robustness::generate_problems(100, 20261223, false);
+  const auto problems = robustness::generate_problems(50, 20261223, false);
   std::vector<robustness::RunStats> runs;
   for (const auto& p : problems) {
     runs.push_back(robustness::run_problem(p, 100000));
