@@ -104,6 +104,18 @@ void put_digits(char* p, std::uint64_t v, int count) {
   if (q != p) *--q = static_cast<char>('0' + v % 10);
 }
 
+// Writes the 16 digits of v < 10^16, as two halves of 8 in 32 bits.
+void put_16_digits(char* p, std::uint64_t v) {
+  auto put8 = [](char* q, std::uint32_t w) {
+    for (int i = 6; i >= 0; i -= 2) {
+      std::memcpy(q + i, &kPairs[static_cast<std::size_t>(2 * (w % 100))], 2);
+      w /= 100;
+    }
+  };
+  put8(p, static_cast<std::uint32_t>(v / 100000000U));
+  put8(p + 8, static_cast<std::uint32_t>(v % 100000000U));
+}
+
 void append_justified(std::string& out, std::string_view text, int width) {
   if (static_cast<int>(text.size()) > width) {
     out.append(static_cast<std::size_t>(width), '*');
@@ -128,24 +140,27 @@ void append_real_field_exact(std::string& out, double value, int width, int deci
   append_justified(out, text, width);
 }
 
+// Room for the 16 significant digits of a free-format real and the zeros
+// that may follow them in the fixed form.
+constexpr std::size_t kDigitsRoom = 24;
+
 // Writes the free-format form of a sign and 16 significant digits with the
-// exponent exp10 (value = 0.d1 d2 ... x 10^exp10).
+// exponent exp10 (value = 0.d1 d2 ... x 10^exp10); `digits` holds
+// kDigitsRoom characters, '0' after the 16th.
 char* put_free_form(char* p, bool negative, const char* digits, int exp10) {
   if (negative) *p++ = '-';
   if (exp10 >= 1 && exp10 <= 7) {
-    std::memcpy(p, digits, static_cast<std::size_t>(exp10));
-    p += exp10;
-    *p++ = '.';
-    const int rest = kMaxSignificant - exp10;
-    std::memcpy(p, digits + exp10, static_cast<std::size_t>(rest));
-    p += rest;
-    std::memset(p, '0', static_cast<std::size_t>(15 - rest));
-    return p + (15 - rest);
+    // exp10 integer digits, the point, then 15 decimals: the other digits
+    // and zeros.
+    std::memcpy(p, digits, 8);
+    p[exp10] = '.';
+    std::memcpy(p + exp10 + 1, digits + exp10, 15);
+    return p + exp10 + 16;
   }
-  *p++ = digits[0];
-  *p++ = '.';
-  std::memcpy(p, digits + 1, 15);
-  p += 15;
+  p[0] = digits[0];
+  p[1] = '.';
+  std::memcpy(p + 2, digits + 1, 15);
+  p += 17;
   const int e = exp10 - 1;
   *p++ = 'E';
   *p++ = e < 0 ? '-' : '+';
@@ -160,8 +175,8 @@ char* put_free_form(char* p, bool negative, const char* digits, int exp10) {
 char* put_free_real_exact(char* p, double value) {
   Decimal d = exact_decimal(value);
   round_significant(d, kMaxSignificant);
-  char digits[kMaxSignificant];
-  for (int i = 0; i < kMaxSignificant; ++i) digits[i] = digit_at(d, i);
+  char digits[kDigitsRoom];
+  for (int i = 0; i < static_cast<int>(kDigitsRoom); ++i) digits[i] = digit_at(d, i);
   return put_free_form(p, d.negative, digits, d.exp10);
 }
 
@@ -191,7 +206,7 @@ bool significant_digits(double value, char* digits, int& exp10) {
         whole = kTen15;
         ++k;
       }
-      put_digits(digits, whole, kMaxSignificant);
+      put_16_digits(digits, whole);
       exp10 = k + 1;
       return true;
     }
@@ -202,9 +217,33 @@ bool significant_digits(double value, char* digits, int& exp10) {
 }  // namespace
 
 void append_int_field(std::string& out, std::int64_t value, int width) {
-  std::array<char, 24> buf{};
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-  append_justified(out, std::string_view(buf.data(), static_cast<std::size_t>(res.ptr - buf.data())), width);
+  // The field is built right-justified in one buffer and appended at once.
+  constexpr int kRoom = 32;
+  char buf[kRoom];
+  std::memset(buf, ' ', kRoom);
+  char* q = buf + kRoom;
+  std::uint64_t u = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  while (u >= 100) {
+    q -= 2;
+    std::memcpy(q, &kPairs[static_cast<std::size_t>(2 * (u % 100))], 2);
+    u /= 100;
+  }
+  if (u >= 10) {
+    q -= 2;
+    std::memcpy(q, &kPairs[static_cast<std::size_t>(2 * u)], 2);
+  } else {
+    *--q = static_cast<char>('0' + u);
+  }
+  if (value < 0) *--q = '-';
+  const auto len = static_cast<int>(buf + kRoom - q);
+  if (len > width) {
+    out.append(static_cast<std::size_t>(width), '*');
+  } else if (width <= kRoom) {
+    out.append(buf + kRoom - width, static_cast<std::size_t>(width));
+  } else {
+    out.append(static_cast<std::size_t>(width - len), ' ');
+    out.append(q, static_cast<std::size_t>(len));
+  }
 }
 
 void append_real_field(std::string& out, double value, int width, int decimals) {
@@ -262,7 +301,8 @@ char* put_free_real_text(char* out, double value) {
   if (std::isnan(value)) return put("NaN");
   if (std::isinf(value)) return put(value < 0 ? "-Infinity" : "Infinity");
   if (value == 0.0) return put("0.000000000000000E+000");
-  char digits[kMaxSignificant];
+  char digits[kDigitsRoom];
+  std::memset(digits + kMaxSignificant, '0', kDigitsRoom - kMaxSignificant);
   int exp10 = 0;
   if (!significant_digits(value, digits, exp10)) return put_free_real_exact(out, value);
   return put_free_form(out, std::signbit(value), digits, exp10);

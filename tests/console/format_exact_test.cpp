@@ -141,4 +141,21 @@ TEST(FormatExact, FreeRealAndFieldsMatchTheFullExpansion) {
   }
 }
 
+// Integer fields against the plain text of the value, justified.
+TEST(FormatExact, IntegerFieldsMatchThePlainText) {
+  std::mt19937_64 rng(20261228U);
+  for (int i = 0; i < 200000; ++i) {
+    const int shift = static_cast<int>(rng() % 64);
+    auto v = static_cast<std::int64_t>(rng() >> shift);
+    if ((rng() & 1U) != 0) v = -v;
+    if (i % 1000 == 0) v = i % 2000 == 0 ? std::numeric_limits<std::int64_t>::min() : 0;
+    const int width = static_cast<int>(rng() % 40);
+    const std::string text = std::to_string(v);
+    const std::string want = static_cast<int>(text.size()) > width
+                                 ? std::string(static_cast<std::size_t>(width), '*')
+                                 : std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text;
+    ASSERT_EQ(console::int_field(v, width), want) << v << " I" << width;
+  }
+}
+
 }  // namespace
