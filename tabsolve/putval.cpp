@@ -18,7 +18,6 @@
 #include "tabsolve/putval.hpp"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -179,8 +178,8 @@ constexpr std::string_view kWarningText = " convert-warning: value,num,den,err="
 char* put_item(char* p, const char* text, const char* text_end, int width) {
   const auto len = static_cast<int>(text_end - text);
   for (int i = len; i < width; ++i) *p++ = ' ';
-  std::memcpy(p, text, static_cast<std::size_t>(len));
-  return p + len;
+  for (const char* c = text; c != text_end; ++c) *p++ = *c;
+  return p;
 }
 
 char* put_real_item(char* p, double v, int width) {
@@ -188,10 +187,17 @@ char* put_real_item(char* p, double v, int width) {
   return put_item(p, text, console::put_free_real_text(text, v), width);
 }
 
+// A numerator or denominator of a warning: never negative.
 char* put_int_item(char* p, std::int32_t v, int width) {
   char text[12];
-  const auto res = std::to_chars(text, text + sizeof text, v);
-  return put_item(p, text, res.ptr, width);
+  char* end = text + sizeof text;
+  char* q = end;
+  auto u = static_cast<std::uint32_t>(v);
+  do {
+    *--q = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  return put_item(p, q, end, width);
 }
 
 }  // namespace
