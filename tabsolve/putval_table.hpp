@@ -229,6 +229,14 @@ inline constexpr double kWindow = kPrec + 1.0e-8;
 // within 2^-32 of the true ones.
 inline constexpr double kFastLimit = 1048576.0;
 
+// A quicker test of |X - NUM/DEN| < PREC, as the search computes it, for X
+// below kFastLimit: X*DEN is below 2^28, so its rounding is within 2^-25,
+// and NUM is within 1/2 of it, so the difference is exact; when it is below
+// DEN*kSureSlope - kSureOffset, the true error is below PREC - 2e-10 and the
+// computed one, within 2^-32 of it, below PREC.
+inline constexpr double kSureSlope = kPrec - 2.0e-10;
+inline constexpr double kSureOffset = 4.0e-8;
+
 // The smallest denominator of the fractions within kWindow of frac
 // (0 <= frac < 1), kMaxDen + 1 when there is none.
 inline std::int32_t first_denominator(double frac) {
@@ -270,10 +278,14 @@ inline bool quick_cell(double VAL, char CH, char* cell) {
   if (frac != 0.0) {
     DEN = first_denominator(frac);
     if (DEN > kMaxDen) return false;
-    const double scaled = X * static_cast<double>(DEN) + 0.5;
-    NUM = static_cast<std::int32_t>(scaled);
-    const double ERR = std::fabs(X - static_cast<double>(NUM) / static_cast<double>(DEN));
-    if (!(ERR < kPrec)) return false;
+    const double scaled = X * static_cast<double>(DEN);
+    NUM = static_cast<std::int32_t>(scaled + 0.5);
+    // Clearly within PREC without the division: see kSureSlope.
+    const double off = std::fabs(scaled - static_cast<double>(NUM));
+    if (!(off < static_cast<double>(DEN) * kSureSlope - kSureOffset)) {
+      const double ERR = std::fabs(X - static_cast<double>(NUM) / static_cast<double>(DEN));
+      if (!(ERR < kPrec)) return false;
+    }
   }
   put_cell_of(cell, VAL < 0.0 ? -static_cast<std::int64_t>(NUM) : NUM, DEN, CH);
   return true;
