@@ -4,9 +4,10 @@
 // fractions p/q (q up to 400) with tiny perturbations, values at the edge of
 // PREC and of the search's window, midpoints between close fractions,
 // integers, huge and special values, and the entries of real tableaux
-// printed by whole runs. The release build checks at least 10^7 values; a
-// build without NDEBUG (the sanitizer build) checks a tenth, and
-// LPS_FRACTION_TEST_VALUES sets the count.
+// printed by whole runs. The release build checks at least 10^7 generated
+// values and over 10^6 tableau entries; a build without NDEBUG (the
+// sanitizer build) checks a tenth of the generated values and the entries of
+// a few small runs. LPS_FRACTION_TEST_VALUES sets the generated count.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -316,10 +317,18 @@ std::string problem(std::mt19937& rng, int kind, int m, int n) {
 TEST(FractionSearch, FastEqualsPlainOnRealTableaux) {
   std::vector<std::uint64_t> seen;
   std::mt19937 rng(20261225U);
-  const struct {
+  // The debug (sanitizer) build runs fewer and smaller problems.
+  struct Shape {
     int kind, m, n, runs;
-  } shapes[] = {{0, 50, 50, 1}, {0, 20, 40, 4}, {1, 15, 25, 4},
-                {1, 8, 12, 12}, {2, 30, 60, 2}, {2, 10, 20, 8}};
+  };
+#ifdef NDEBUG
+  const Shape shapes[] = {{0, 50, 50, 1}, {0, 20, 40, 4}, {1, 15, 25, 4},
+                          {1, 8, 12, 12}, {2, 30, 60, 2}, {2, 10, 20, 8}};
+  constexpr std::size_t kLeast = 1000000;
+#else
+  const Shape shapes[] = {{0, 20, 30, 1}, {1, 8, 12, 3}, {2, 10, 20, 2}};
+  constexpr std::size_t kLeast = 10000;
+#endif
   for (const auto& shape : shapes) {
     for (int r = 0; r < shape.runs; ++r) {
       auto S = std::make_unique<Tabsolve>();
@@ -333,7 +342,7 @@ TEST(FractionSearch, FastEqualsPlainOnRealTableaux) {
   }
   std::sort(seen.begin(), seen.end());
   seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
-  EXPECT_GT(seen.size(), 100000u);
+  EXPECT_GT(seen.size(), kLeast);
   const std::vector<std::uint64_t>& all = seen;
   in_chunks([&](std::size_t chunk, PrintScratch& print, std::vector<std::string>& found) {
     for (std::size_t i = chunk; i < all.size(); i += kChunks) {
