@@ -35,21 +35,11 @@ int simplex(int count, std::uint64_t seed) {
   return 0;
 }
 
+int flow_table(const robustness::Network& net, std::int64_t big);
+
 int flow(int rounds, std::uint64_t seed) {
   const std::int64_t big = 100;
-  const robustness::Network net = robustness::adversarial_network(seed, big, rounds);
-  std::printf("network found (capacities %lld or 1):\n%s", static_cast<long long>(big), net.text().c_str());
-  for (std::int64_t c : {10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 1073741823LL, 2147483647LL}) {
-    const auto n = robustness::rescale(net, big, c);
-    const auto r = robustness::run_network(n, 2000000);
-    std::printf(
-        "big=%-10lld max flow=%-11lld iterations=%-8lld%s paths/flow=%.4f  %.3f s (%.2f us/iteration)\n",
-        static_cast<long long>(c), static_cast<long long>(r.max_flow), static_cast<long long>(r.iterations),
-        r.capped ? " (capped)" : "",
-        r.max_flow > 0 ? static_cast<double>(r.iterations - 1) / static_cast<double>(r.max_flow) : 0.0,
-        r.seconds, 1e6 * r.seconds / static_cast<double>(r.iterations));
-  }
-  return 0;
+  return flow_table(robustness::adversarial_network(seed, big, rounds), big);
 }
 
 // The zig-zag gadget of the augmenting-path method (a middle arc of
