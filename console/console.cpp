@@ -1,7 +1,9 @@
 // Console records, line control, free-format statements and the end of a run.
 #include "console/console.hpp"
 
+#include <array>
 #include <cctype>
+#include <cstring>
 
 namespace console {
 namespace {
@@ -9,6 +11,9 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 constexpr int kFreeRecordWidth = 79;  // characters after the leading blank
 constexpr std::string_view kPlainStop = "Stop - Program terminated.";
+// Room for a record and its line control written as one piece: the longest
+// records, the tableau lines, are about 720 characters.
+constexpr std::size_t kJoinRoom = 1024;
 
 }  // namespace
 
@@ -26,7 +31,15 @@ Console::Console(std::istream& in, std::ostream& out, bool terminal)
     : out_(out), in_(in, "CON"), terminal_(terminal) {}
 
 void Console::emit(std::string_view bytes) {
-  out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // What ostream::write does, without building its sentry for every piece
+  // of every record: a stream that is not good takes nothing, a short write
+  // makes it bad. The consoles' streams have no tied stream to flush first.
+  const auto n = static_cast<std::streamsize>(bytes.size());
+  if (out_.good() && out_.tie() == nullptr) {
+    if (out_.rdbuf()->sputn(bytes.data(), n) != n) out_.setstate(std::ios_base::badbit);
+  } else {
+    out_.write(bytes.data(), n);
+  }
   check_stream();
 }
 
@@ -42,15 +55,27 @@ void Console::record(std::string_view rec, bool continue_mark) {
   if (continue_pending_) {
     emit(rec);
   } else {
+    std::string_view control;
     switch (rec.front()) {
-      case '0': emit(line_open_ ? "\r\n\r\n" : kCrLf); break;
-      case '1': emit("\r\n\f\b \r"); break;
-      case '+': emit("\r"); break;
+      case '0': control = line_open_ ? "\r\n\r\n" : kCrLf; break;
+      case '1': control = "\r\n\f\b \r"; break;
+      case '+': control = "\r"; break;
       default:
-        if (line_open_) emit(kCrLf);
+        if (line_open_) control = kCrLf;
         break;
     }
-    emit(rec.substr(1));
+    // The line control and the record go to the stream in one piece when
+    // they fit the join buffer: the same bytes, one write instead of two.
+    const std::string_view text = rec.substr(1);
+    if (control.size() + text.size() <= kJoinRoom) {
+      std::array<char, kJoinRoom> joined;
+      std::memcpy(joined.data(), control.data(), control.size());
+      std::memcpy(joined.data() + control.size(), text.data(), text.size());
+      emit(std::string_view(joined.data(), control.size() + text.size()));
+    } else {
+      if (!control.empty()) emit(control);
+      emit(text);
+    }
   }
   line_open_ = true;
   continue_pending_ = continue_mark;

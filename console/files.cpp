@@ -75,6 +75,11 @@ FdOutBuf::int_type FdOutBuf::overflow(int_type ch) {
 }
 
 std::streamsize FdOutBuf::xsputn(const char* s, std::streamsize n) {
+  if (n <= epptr() - pptr()) {  // the usual case: it fits
+    std::memcpy(pptr(), s, static_cast<std::size_t>(n));
+    pbump(static_cast<int>(n));
+    return n;
+  }
   std::streamsize done = 0;
   while (done < n) {
     if (pptr() == epptr() && !drain()) return done;

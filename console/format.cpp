@@ -30,6 +30,9 @@ constexpr std::array<Uint128, kMaxScale + 1> make_pow5() {
   return p;
 }
 constexpr std::array<Uint128, kMaxScale + 1> kPow5 = make_pow5();
+// The last power of five below 2^64.
+constexpr int kMaxScale64 = 27;
+static_assert(kPow5[kMaxScale64] >> 64 == 0 && kPow5[kMaxScale64 + 1] >> 64 != 0);
 
 constexpr std::array<std::uint64_t, 20> make_pow10() {
   std::array<std::uint64_t, 20> p{};
@@ -63,7 +66,10 @@ Binary binary_of(double value) {
 // rest is a half or more, for 0 <= s <= kMaxScale; false when the integer
 // part does not fit 64 bits.
 bool scaled(const Binary& b, int s, std::uint64_t& whole, bool& half_up) {
-  const Uint128 n = static_cast<Uint128>(b.m) * kPow5[static_cast<std::size_t>(s)];
+  const auto five = kPow5[static_cast<std::size_t>(s)];
+  // Up to 5^27 the power fits 64 bits: one 64 x 64-bit product.
+  const Uint128 n = s <= kMaxScale64 ? static_cast<Uint128>(b.m) * static_cast<std::uint64_t>(five)
+                                     : static_cast<Uint128>(b.m) * five;
   const int shift = b.exp2 + s;
   half_up = false;
   if (shift >= 0) {
@@ -104,13 +110,16 @@ void put_digits(char* p, std::uint64_t v, int count) {
   if (q != p) *--q = static_cast<char>('0' + v % 10);
 }
 
-// Writes the 16 digits of v < 10^16, as two halves of 8 in 32 bits.
+// Writes the 16 digits of v < 10^16: halves of 8 digits, quarters of 4, then
+// pairs, so that the divisions do not wait on one another.
 void put_16_digits(char* p, std::uint64_t v) {
-  auto put8 = [](char* q, std::uint32_t w) {
-    for (int i = 6; i >= 0; i -= 2) {
-      std::memcpy(q + i, &kPairs[static_cast<std::size_t>(2 * (w % 100))], 2);
-      w /= 100;
-    }
+  auto put4 = [](char* q, std::uint32_t w) {
+    std::memcpy(q, &kPairs[static_cast<std::size_t>(2 * (w / 100))], 2);
+    std::memcpy(q + 2, &kPairs[static_cast<std::size_t>(2 * (w % 100))], 2);
+  };
+  auto put8 = [&put4](char* q, std::uint32_t w) {
+    put4(q, w / 10000);
+    put4(q + 4, w % 10000);
   };
   put8(p, static_cast<std::uint32_t>(v / 100000000U));
   put8(p + 8, static_cast<std::uint32_t>(v % 100000000U));
@@ -191,6 +200,29 @@ bool significant_digits(double value, char* digits, int& exp10) {
   // 10^15 <= |value| * 10^(15-k) < 10^16.
   const int t = b.exp2 + 52;
   int k = (t * 78913) >> 18;
+  {
+    // 10^k <= 2^t <= |value| < 2^(t+1) < 10^(k+2): the scaled value has 16
+    // or 17 digits. With 17 the 16 are its tenth, the last digit deciding
+    // the half (the rest below it is under one unit).
+    const int s = kMaxSignificant - 1 - k;
+    std::uint64_t whole = 0;
+    bool half_up = false;
+    if (s >= 0 && s <= kMaxScale && scaled(b, s, whole, half_up) && whole >= kTen15 && whole < 10 * kTen16) {
+      if (whole >= kTen16) {
+        half_up = whole % 10 >= 5;
+        whole /= 10;
+        ++k;
+      }
+      if (half_up) ++whole;
+      if (whole == kTen16) {  // 9.99...95 and up: one more digit before the point
+        whole = kTen15;
+        ++k;
+      }
+      put_16_digits(digits, whole);
+      exp10 = k + 1;
+      return true;
+    }
+  }
   for (int tries = 0; tries < 4; ++tries) {
     const int s = kMaxSignificant - 1 - k;
     std::uint64_t whole = 0;

@@ -173,22 +173,22 @@ namespace {
 
 constexpr std::string_view kWarningText = " convert-warning: value,num,den,err=";
 
-// Writes `text` right-justified in `width` columns (nothing cut when
-// longer), as a free-format item is placed.
-char* put_item(char* p, const char* text, const char* text_end, int width) {
-  const auto len = static_cast<int>(text_end - text);
-  for (int i = len; i < width; ++i) *p++ = ' ';
-  for (const char* c = text; c != text_end; ++c) *p++ = *c;
-  return p;
+// Writes `text` right-justified in `width` columns at p, which holds
+// blanks (nothing cut when longer), and gives the end.
+char* put_item(char* p, const char* text, const char* text_end, std::size_t width) {
+  const auto len = static_cast<std::size_t>(text_end - text);
+  const std::size_t pad = len < width ? width - len : 0;
+  std::memcpy(p + pad, text, len);
+  return p + pad + len;
 }
 
-char* put_real_item(char* p, double v, int width) {
+char* put_real_item(char* p, double v, std::size_t width) {
   char text[console::kFreeRealMaxChars];
   return put_item(p, text, console::put_free_real_text(text, v), width);
 }
 
 // A numerator or denominator of a warning: never negative.
-char* put_int_item(char* p, std::int32_t v, int width) {
+char* put_int_item(char* p, std::int32_t v, std::size_t width) {
   char text[12];
   char* end = text + sizeof text;
   char* q = end;
@@ -200,27 +200,29 @@ char* put_int_item(char* p, std::int32_t v, int width) {
   return put_item(p, q, end, width);
 }
 
+constexpr std::size_t kRealWidth = console::kFreeRealWidth;
+constexpr std::size_t kIntWidth = console::kFreeIntWidth;
+
 }  // namespace
 
 void write_cell_warnings(console::RecordSink& out, PrintScratch& print) {
   // The free-format statement with the text, X, NUM, DEN and ERRMIN: the
   // text (36 columns), X (24) and NUM (12 after a number) fill 72 of the 79
   // columns, so DEN (11, first in its record) and ERRMIN (25) go on in a
-  // second record.
+  // second record. Both records are built on blanks.
   for (std::int32_t k = 0; k < print.n_warnings; ++k) {
     const CellWarning& w = print.warnings[static_cast<std::size_t>(k)];
-    char rec[2 + kWarningText.size() + console::kFreeRealWidth + console::kFreeIntWidth + 1];
-    char* p = rec;
-    *p++ = ' ';
+    char rec[2 + kWarningText.size() + kRealWidth + kIntWidth + 1];
+    std::memset(rec, ' ', sizeof rec);
+    char* p = rec + 1;
     std::memcpy(p, kWarningText.data(), kWarningText.size());
     p += kWarningText.size();
-    p = put_real_item(p, w.X, console::kFreeRealWidth);
-    p = put_int_item(p, w.NUM, console::kFreeIntWidth + 1);
+    p = put_real_item(p, w.X, kRealWidth);
+    p = put_int_item(p, w.NUM, kIntWidth + 1);
     out.record(std::string_view(rec, static_cast<std::size_t>(p - rec)));
-    p = rec;
-    *p++ = ' ';
-    p = put_int_item(p, w.DEN, console::kFreeIntWidth);
-    p = put_real_item(p, w.ERRMIN, console::kFreeRealWidth + 1);
+    std::memset(rec, ' ', sizeof rec);
+    p = put_int_item(rec + 1, w.DEN, kIntWidth);
+    p = put_real_item(p, w.ERRMIN, kRealWidth + 1);
     out.record(std::string_view(rec, static_cast<std::size_t>(p - rec)));
   }
   print.n_warnings = 0;

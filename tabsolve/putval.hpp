@@ -62,7 +62,10 @@ void putval_search(const Precision& PRECISION, double VAL, char CH, char* cell, 
 // warning, if any, for write_cell_warnings. The usual cases are worked out
 // here, inline in the tableau printer's loop.
 inline void PUTVAL(const Precision& PRECISION, double VAL, char CH, char* cell, PrintScratch& print) {
-  if (!(PRECISION.RINF > 1.0 && putval_table::quick_cell(VAL, CH, cell))) {
+  const putval_table::QuickFraction q = putval_table::quick_fraction(VAL);
+  if (PRECISION.RINF > 1.0 && q.DEN != 0) {
+    putval_table::put_cell_of(cell, q.NUM, q.DEN, CH);
+  } else {
     putval_search(PRECISION, VAL, CH, cell, print);
   }
 }

@@ -247,10 +247,10 @@ inline std::int32_t first_denominator(double frac) {
 }
 
 // The cell of the signed numerator NUM over DEN (0 to 200) with the marker
-// CH, written as 8 characters (the last one spare), without branches on the
-// value: a whole number (DEN 1) in columns 1-4, a fraction's numerator in
-// 1-3 and "/" in 4; asterisks for a field the number does not fit, and for
-// the whole-number field when DEN is 0.
+// CH, written as 8 characters (the last one spare): a whole number (DEN 1)
+// in columns 1-4, a fraction's numerator in 1-3 and "/" in 4; asterisks for
+// a field the number does not fit, and for the whole-number field when DEN
+// is 0.
 inline void put_cell_of(char* cell, std::int64_t NUM, std::int32_t DEN, char CH) {
   const bool whole = DEN <= 1;
   const bool fits = whole ? DEN == 1 && NUM >= kLowest && NUM <= kHighest : NUM >= -99 && NUM <= 999;
@@ -263,32 +263,39 @@ inline void put_cell_of(char* cell, std::int64_t NUM, std::int32_t DEN, char CH)
 }
 
 // The usual cases of the search, with RINF above 1 so that the first step
-// always counts: a whole number below 2^20 (denominator 1, no error), or a
-// value below 2^20 that the smallest denominator of its window brings
-// within PREC, the error computed as the search computes it. Writes the
-// cell (as put_cell_of) and gives true; gives false, writing nothing, for
-// every other value.
-inline bool quick_cell(double VAL, char CH, char* cell) {
-  const double X = VAL > 0.0 ? VAL : -VAL;
-  if (!(X < kFastLimit)) return false;
-  const auto whole = static_cast<std::int32_t>(X);
-  const double frac = X - static_cast<double>(whole);  // exact
-  std::int32_t DEN = 1;
-  std::int32_t NUM = whole;
-  if (frac != 0.0) {
-    DEN = first_denominator(frac);
-    if (DEN > kMaxDen) return false;
-    const double scaled = X * static_cast<double>(DEN);
-    NUM = static_cast<std::int32_t>(scaled + 0.5);
-    // Clearly within PREC without the division: see kSureSlope.
-    const double off = std::fabs(scaled - static_cast<double>(NUM));
-    if (!(off < static_cast<double>(DEN) * kSureSlope - kSureOffset)) {
-      const double ERR = std::fabs(X - static_cast<double>(NUM) / static_cast<double>(DEN));
-      if (!(ERR < kPrec)) return false;
-    }
-  }
-  put_cell_of(cell, VAL < 0.0 ? -static_cast<std::int64_t>(NUM) : NUM, DEN, CH);
-  return true;
+// always counts: a value below 2^20 that the smallest denominator of its
+// window brings clearly within PREC (a whole number takes the same steps:
+// its window gives denominator 1). The cell is then put_cell_of(cell, NUM,
+// DEN, CH).
+struct QuickFraction {
+  std::int32_t NUM = 0;  // signed: negative for a value below 0
+  std::int32_t DEN = 0;  // 1..200, or 0 when the search must settle the value
+};
+
+// Works out the quick case of VAL without a branch on the value, so that
+// the values of a whole row go through the processor side by side.
+inline QuickFraction quick_fraction(double VAL) {
+  const double magnitude = std::fabs(VAL);
+  const bool near = magnitude < kFastLimit;  // false for a NaN
+  const double X = near ? magnitude : 0.0;
+  // X * 2^31 is exact below 2^51: its low 31 bits are the fixed-point
+  // position of X's fractional part, as first_denominator takes it.
+  const auto fixed = static_cast<std::int64_t>(X * 2147483648.0);
+  const auto F = static_cast<std::uint32_t>(fixed) & 0x7FFFFFFFU;
+  const WindowBucket& r = kWindows.bucket[F >> kWindowShift];
+  const std::uint32_t at = F & 0xFFFFU;
+  const std::int32_t DEN = r.first[static_cast<int>(at >= r.at[0]) + static_cast<int>(at >= r.at[1])];
+  const double scaled = X * static_cast<double>(DEN);
+  const auto NUM = static_cast<std::int32_t>(scaled + 0.5);
+  // Clearly within PREC without the division: see kSureSlope.
+  const double off = std::fabs(scaled - static_cast<double>(NUM));
+  const bool sure = off < static_cast<double>(DEN) * kSureSlope - kSureOffset;
+  const bool settled = near & (DEN <= kMaxDen) & sure;
+  const std::int32_t negative = VAL < 0.0;
+  QuickFraction q;
+  q.NUM = (NUM ^ -negative) + negative;
+  q.DEN = DEN & -static_cast<std::int32_t>(settled);
+  return q;
 }
 
 }  // namespace tabsolve::putval_table

@@ -27,6 +27,10 @@ void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch
               std::int32_t N, const Tableau& A, const BasisList& BASIS, std::int32_t IPIV,
               std::int32_t JPIV) {
   std::array<char, kLineRoom> line;
+  std::array<double, NMAX + 1> values;
+  std::array<putval_table::QuickFraction, NMAX + 1> quick;
+  // The quick cases rest on every error being below RINF.
+  const bool quick_allowed = PRECISION.RINF > 1.0;
   for (std::int32_t I = 0; I <= M; ++I) {
     if (I <= 1) out.record(kSeparator);
     char* p = line.data();
@@ -42,14 +46,28 @@ void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch
     *p++ = '|';
     *p++ = ' ';
     print.n_warnings = 0;
-    // A(I, J) ends the run with the subscript report before a column past
-    // NMAX is written.
+    // PUTVAL in two passes: first the quick case of every value of the row,
+    // in a loop without branches on the values, then the cells.
+    A.copy_row(I, N, values.data());
     for (std::int32_t J = 0; J <= N; ++J) {
-      const char marker = I == IPIV && J == JPIV ? '*' : ' ';
-      PUTVAL(PRECISION, A(I, J), marker, p, print);
-      p += kCellWidth;
-      if (J == 0) *p++ = '|';
+      quick[static_cast<std::size_t>(J)] = putval_table::quick_fraction(values[static_cast<std::size_t>(J)]);
     }
+    const std::int32_t marked = I == IPIV ? JPIV : -1;  // the column of the "*" in this row
+    const auto put = [&](std::int32_t J) {
+      const char marker = J == marked ? '*' : ' ';
+      const putval_table::QuickFraction q = quick[static_cast<std::size_t>(J)];
+      if (quick_allowed && q.DEN != 0) {
+        putval_table::put_cell_of(p, q.NUM, q.DEN, marker);
+      } else {
+        putval_search(PRECISION, values[static_cast<std::size_t>(J)], marker, p, print);
+      }
+      p += kCellWidth;
+    };
+    if (N >= 0) {
+      put(0);
+      *p++ = '|';
+    }
+    for (std::int32_t J = 1; J <= N; ++J) put(J);
     *p++ = ' ';
     out.record(std::string_view(line.data(), static_cast<std::size_t>(p - line.data())));
     write_cell_warnings(out, print);

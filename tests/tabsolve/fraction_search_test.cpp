@@ -260,7 +260,8 @@ class TableauTap : public std::streambuf {
  protected:
   std::streamsize xsputn(const char* s, std::streamsize n) override {
     const std::string_view bytes(s, static_cast<std::size_t>(n));
-    if (bytes.starts_with("  +---")) {
+    // A separator line, with or without the line end before it.
+    if (bytes.find("  +---") != std::string_view::npos) {
       if (separators_++ % 3 == 0) {
         for (std::int32_t I = 0; I <= MMAX; ++I) {
           for (std::int32_t J = 0; J <= NMAX; ++J) seen_.push_back(bits_of(S_.A(I, J)));
