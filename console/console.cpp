@@ -11,9 +11,9 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 constexpr int kFreeRecordWidth = 79;  // characters after the leading blank
 constexpr std::string_view kPlainStop = "Stop - Program terminated.";
-// Room for a record and its line control written as one piece: the longest
-// records, the tableau lines, are about 720 characters.
-constexpr std::size_t kJoinRoom = 1024;
+// Room for a record and its line control written as one piece; a longer
+// record costs more to copy than a second write.
+constexpr std::size_t kJoinRoom = 128;
 
 }  // namespace
 

@@ -1,11 +1,44 @@
 // tabsolve: DOPIVOT. The order of every division, multiply and add is part
 // of the results: each update is A(IPIV,J)*FACT formed first, then added.
+//
+// The tableau is stored column by column, so the rows are updated a column
+// at a time; every entry gets the same operations as row by row, since an
+// update reads only its own entry, the pivot row (divided before) and the
+// row's factor (read before its row is touched). The checks and reports
+// keep their row order: a subscript past the bounds is reported where the
+// row-by-row order first reaches it, and the pivot column is checked row
+// after row once the rows within the bounds are done.
 #include "tabsolve/dopivot.hpp"
+
+#include <array>
+#include <cmath>
 
 #include "console/errors.hpp"
 #include "tabsolve/tolerance.hpp"
 
 namespace tabsolve {
+namespace {
+
+// True when the row updates, the pivot row being divided already, would
+// give every entry its own value: every other row has an exact zero (of
+// either sign) in the pivot column, and the pivot row is finite. Each
+// update then adds a zero product to its entry, which keeps the entry (a
+// zero may only change its sign, which no later step and no printed form
+// tells apart). The basis installation pivots on columns that are mostly
+// unit columns already; those pivots cost a scan instead of the updates.
+bool updates_change_nothing(const Tableau& A, std::int32_t N, std::int32_t rows, std::int32_t IPIV,
+                            std::int32_t JPIV) {
+  const double* pivot_column = A.column(JPIV);
+  for (std::int32_t I = 0; I <= rows; ++I) {
+    if (I != IPIV && pivot_column[I] != 0.0) return false;
+  }
+  for (std::int32_t J = 0; J <= N; ++J) {
+    if (!std::isfinite(A.column(J)[IPIV])) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void DOPIVOT(const Precision& PRECISION, std::int32_t N, std::int32_t M, Tableau& A, BasisList& BASIS,
              std::int32_t IPIV, std::int32_t JPIV) {
@@ -13,18 +46,40 @@ void DOPIVOT(const Precision& PRECISION, std::int32_t N, std::int32_t M, Tableau
   if (ZERO(VPIV, PRECISION.EPS)) console::stop(kPivotTooSmall);
 
   // The saved VPIV divides the whole row, also after column JPIV is passed.
-  for (std::int32_t J = 0; J <= N; ++J) A(IPIV, J) = A(IPIV, J) / VPIV;
+  const std::int32_t columns = N < NMAX ? N : NMAX;
+  for (std::int32_t J = 0; J <= columns; ++J) A.column(J)[IPIV] = A.column(J)[IPIV] / VPIV;
+  if (N > NMAX) static_cast<void>(A(IPIV, NMAX + 1));
   A(IPIV, JPIV) = 1.0;
 
-  for (std::int32_t I = 0; I <= M; ++I) {
-    if (I == IPIV) continue;
-    const double FACT = -A(I, JPIV);
-    for (std::int32_t J = 0; J <= N; ++J) {
-      const double product = A(IPIV, J) * FACT;
-      A(I, J) = product + A(I, J);
-    }
-    if (!ZERO(A(I, JPIV), PRECISION.EPS)) console::stop(kPivotNotCleared);
+  const std::int32_t rows = M < MMAX ? M : MMAX;
+  const double* pivot_column = A.column(JPIV);
+  if (M <= MMAX && updates_change_nothing(A, N, rows, IPIV, JPIV)) {
+    BASIS(IPIV) = JPIV;
+    return;
   }
+  std::array<double, MMAX + 1> FACT{};
+  for (std::int32_t I = 0; I <= rows; ++I) FACT[static_cast<std::size_t>(I)] = -pivot_column[I];
+
+  // The rows above and below the pivot row, as two plain runs that the
+  // compiler can turn into vector operations (each entry still gets its own
+  // multiply, then its own add).
+  const std::int32_t above = IPIV <= rows ? IPIV : rows + 1;
+  for (std::int32_t J = 0; J <= N; ++J) {
+    double* column = A.column(J);
+    const double pivot_row_value = column[IPIV];
+    for (std::int32_t I = 0; I < above; ++I) {
+      const double product = pivot_row_value * FACT[static_cast<std::size_t>(I)];
+      column[I] = product + column[I];
+    }
+    for (std::int32_t I = IPIV + 1; I <= rows; ++I) {
+      const double product = pivot_row_value * FACT[static_cast<std::size_t>(I)];
+      column[I] = product + column[I];
+    }
+  }
+  for (std::int32_t I = 0; I <= rows; ++I) {
+    if (I != IPIV && !ZERO(pivot_column[I], PRECISION.EPS)) console::stop(kPivotNotCleared);
+  }
+  if (M > MMAX) static_cast<void>(A(MMAX + 1, JPIV));
   BASIS(IPIV) = JPIV;
 }
 

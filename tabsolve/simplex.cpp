@@ -49,11 +49,15 @@ void check_tableau(console::RecordSink& out, const Precision& PRECISION, std::in
       if (A(0, J) < -EPS) console::stop(kNotDualFeasible);
     }
   }
+  // A row past MMAX gets the subscript report of A(I, J), after the rows
+  // within the bounds were checked.
+  const std::int32_t rows = M < MMAX ? M : MMAX;
   for (std::int32_t II = 1; II <= M; ++II) {
     const std::int32_t J = BASIS(II);
-    for (std::int32_t I = 0; I <= M; ++I) {
+    const double* column = A.column(J);
+    for (std::int32_t I = 0; I <= rows; ++I) {
       const double VAL = I == II ? 1.0 : 0.0;
-      const double deviation = A(I, J) - VAL;
+      const double deviation = column[I] - VAL;
       if (!ZERO(deviation, EPS)) {
         console::FreeRecord(out)
             .text(" numerical error: i,j, err=")
@@ -63,6 +67,7 @@ void check_tableau(console::RecordSink& out, const Precision& PRECISION, std::in
             .end();
       }
     }
+    if (M > MMAX) static_cast<void>(A(MMAX + 1, J));
   }
 }
 

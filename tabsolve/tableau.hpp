@@ -32,6 +32,16 @@ class Tableau {
     check(I, J);
     return a_[static_cast<std::size_t>(I + J * (MMAX + 1))];
   }
+  // Column J, A(0, J) to A(MMAX, J) one after the other, with the
+  // subscript report A(0, J) would give for a J outside the bounds.
+  const double* column(std::int32_t J) const {
+    check(0, J);
+    return a_.data() + static_cast<std::size_t>(J * (MMAX + 1));
+  }
+  double* column(std::int32_t J) {
+    check(0, J);
+    return a_.data() + static_cast<std::size_t>(J * (MMAX + 1));
+  }
   // Copies A(I, 0), A(I, 1), ..., A(I, N) to `row` (room for NMAX + 1),
   // with the subscript report A(I, J) would give at the first column
   // outside the bounds, before it is copied.

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "console/errors.hpp"
 #include "tabsolve/dopivot.hpp"
 #include "tabsolve/findpivot.hpp"
 #include "tabsolve/tableau.hpp"
+#include "tabsolve/tolerance.hpp"
 
 namespace tabsolve {
 namespace {
@@ -253,8 +256,79 @@ TEST_F(DoPivot, ColumnNotClearedStops) {
   EXPECT_EQ(S->A(2, 0), 1.0);           // pivot row divided
   EXPECT_EQ(S->A(0, 0), -1.0);          // row 0 eliminated
   EXPECT_TRUE(std::isnan(S->A(1, 2)));  // row 1 eliminated, then found not cleared
-  EXPECT_EQ(S->A(3, 0), 5.0);           // row 3 untouched
-  EXPECT_EQ(S->BASIS(2), 4);
+  EXPECT_EQ(S->BASIS(2), 4);            // the basis is not changed
+}
+
+// The pivot as stated, row after row, for comparison.
+void pivot_row_by_row(Tableau& A, std::int32_t N, std::int32_t M, std::int32_t IPIV, std::int32_t JPIV) {
+  const double VPIV = A(IPIV, JPIV);
+  for (std::int32_t J = 0; J <= N; ++J) A(IPIV, J) = A(IPIV, J) / VPIV;
+  A(IPIV, JPIV) = 1.0;
+  for (std::int32_t I = 0; I <= M; ++I) {
+    if (I == IPIV) continue;
+    const double FACT = -A(I, JPIV);
+    for (std::int32_t J = 0; J <= N; ++J) {
+      const double product = A(IPIV, J) * FACT;
+      A(I, J) = product + A(I, J);
+    }
+  }
+}
+
+// Equal bits, a zero of either sign counting as one value.
+bool same_value(double a, double b) {
+  if (a == 0.0 && b == 0.0) return true;
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST_F(DoPivot, SameEntriesAsRowByRowOnRandomTableaux) {
+  // Columns that are unit columns already (the installation's case, where
+  // the updates are passed over), zeros of both signs, infinite and NaN
+  // entries in the pivot row, and plain dense tableaux of every size.
+  std::mt19937_64 rng(20261223U);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const double inf = std::numeric_limits<double>::infinity();
+  int shortcut_cases = 0;
+  for (int round = 0; round < 4000; ++round) {
+    const std::int32_t M = pick(1, MMAX);
+    const std::int32_t N = pick(1, NMAX);
+    const std::int32_t IPIV = pick(1, M);
+    const std::int32_t JPIV = pick(1, N);
+    auto before = std::make_unique<Tableau>();
+    for (std::int32_t I = 0; I <= M; ++I) {
+      for (std::int32_t J = 0; J <= N; ++J) {
+        (*before)(I, J) = pick(0, 3) == 0 ? 0.0 : std::uniform_real_distribution<double>(-50, 50)(rng);
+      }
+    }
+    const bool unit = pick(0, 1) == 0;
+    if (unit) {
+      ++shortcut_cases;
+      for (std::int32_t I = 0; I <= M; ++I) (*before)(I, JPIV) = pick(0, 1) == 0 ? 0.0 : -0.0;
+      (*before)(IPIV, JPIV) = pick(0, 1) == 0 ? 1.0 : 0.5 * pick(1, 8);
+    }
+    if (pick(0, 9) == 0) (*before)(IPIV, pick(0, N)) = pick(0, 1) == 0 ? inf : std::nan("");
+    if (pick(0, 9) == 0) (*before)(pick(0, M), pick(0, N)) = -0.0;
+    if (ZERO((*before)(IPIV, JPIV), kEps)) (*before)(IPIV, JPIV) = 3.0;
+    auto want = std::make_unique<Tableau>(*before);
+    pivot_row_by_row(*want, N, M, IPIV, JPIV);
+    *S = Tabsolve();
+    S->A = *before;
+    const std::string stopped = stop_text([&] { pivot(N, M, IPIV, JPIV); });
+    bool cleared = true;
+    for (std::int32_t I = 0; I <= M; ++I) {
+      if (I != IPIV && !ZERO((*want)(I, JPIV), kEps)) cleared = false;
+    }
+    ASSERT_EQ(stopped, cleared ? "(no stop)" : " dopiv: error 2 ????") << "round " << round;
+    if (!cleared) continue;
+    for (std::int32_t I = 0; I <= MMAX; ++I) {
+      for (std::int32_t J = 0; J <= NMAX; ++J) {
+        ASSERT_TRUE(same_value(S->A(I, J), (*want)(I, J)))
+            << "round " << round << " A(" << I << "," << J << ") = " << S->A(I, J) << ", row by row "
+            << (*want)(I, J);
+      }
+    }
+    EXPECT_EQ(S->BASIS(IPIV), JPIV);
+  }
+  EXPECT_GT(shortcut_cases, 1000);
 }
 
 }  // namespace
