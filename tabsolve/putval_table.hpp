@@ -272,30 +272,99 @@ struct QuickFraction {
   std::int32_t DEN = 0;  // 1..200, or 0 when the search must settle the value
 };
 
+// The smallest denominator of the fractions within kWindow of the position
+// F = floor(frac * 2^31), kMaxDen + 1 when there is none (as
+// first_denominator, without a branch).
+inline std::int32_t window_denominator(std::uint32_t F) {
+  const WindowBucket& r = kWindows.bucket[F >> kWindowShift];
+  const std::uint32_t at = F & 0xFFFFU;
+  return r.first[static_cast<int>(at >= r.at[0]) + static_cast<int>(at >= r.at[1])];
+}
+
+// The denominators as doubles, to be loaded rather than converted.
+struct DenValues {
+  std::array<double, kMaxDen + 2> value{};
+};
+constexpr DenValues make_den_values() {
+  DenValues t;
+  for (std::size_t d = 0; d < t.value.size(); ++d) t.value[d] = static_cast<double>(d);
+  return t;
+}
+inline constexpr DenValues kDenValues = make_den_values();
+
+// Adding one of these to a value below 2^51 rounds it to the nearest
+// integer, which the low bits of the sum then hold (the sum's exponent is
+// 52 whatever the value): 2^52 for the positions, 1.5 * 2^52 for the
+// numerators, whose rounded value is also read back as a double.
+inline constexpr double kRoundPositions = 4503599627370496.0;
+inline constexpr double kRoundNumerators = 6755399441055744.0;
+
+inline std::uint64_t bits_of(double v) {
+  std::uint64_t b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
 // Works out the quick case of VAL without a branch on the value, so that
 // the values of a whole row go through the processor side by side.
+//
+// The position of X's fractional part is X * 2^31 (exact below 2^51)
+// rounded to the nearest integer, its low 31 bits: one more than the
+// floor at most, and every window of the table is widened outward by more
+// than that, so the denominator found is never above the first that can
+// reach PREC; when its fraction is surely within PREC it is the search's
+// own result, else the search settles the value. The numerator is X * DEN
+// rounded to the nearest integer, which is the search's truncation of
+// X * DEN + 0.5 except at a half, where the error is far from PREC.
 inline QuickFraction quick_fraction(double VAL) {
   const double magnitude = std::fabs(VAL);
   const bool near = magnitude < kFastLimit;  // false for a NaN
   const double X = near ? magnitude : 0.0;
-  // X * 2^31 is exact below 2^51: its low 31 bits are the fixed-point
-  // position of X's fractional part, as first_denominator takes it.
-  const auto fixed = static_cast<std::int64_t>(X * 2147483648.0);
-  const auto F = static_cast<std::uint32_t>(fixed) & 0x7FFFFFFFU;
-  const WindowBucket& r = kWindows.bucket[F >> kWindowShift];
-  const std::uint32_t at = F & 0xFFFFU;
-  const std::int32_t DEN = r.first[static_cast<int>(at >= r.at[0]) + static_cast<int>(at >= r.at[1])];
-  const double scaled = X * static_cast<double>(DEN);
-  const auto NUM = static_cast<std::int32_t>(scaled + 0.5);
+  const auto F = static_cast<std::uint32_t>(bits_of(X * 2147483648.0 + kRoundPositions)) & 0x7FFFFFFFU;
+  const std::int32_t DEN = window_denominator(F);
+  const double den = kDenValues.value[static_cast<std::size_t>(DEN)];
+  const double scaled = X * den;
+  const double rounded = scaled + kRoundNumerators;
+  const auto NUM = static_cast<std::int32_t>(bits_of(rounded));
   // Clearly within PREC without the division: see kSureSlope.
-  const double off = std::fabs(scaled - static_cast<double>(NUM));
-  const bool sure = off < static_cast<double>(DEN) * kSureSlope - kSureOffset;
+  const double off = std::fabs(scaled - (rounded - kRoundNumerators));
+  const bool sure = off < den * kSureSlope - kSureOffset;
   const bool settled = near & (DEN <= kMaxDen) & sure;
   const std::int32_t negative = VAL < 0.0;
   QuickFraction q;
   q.NUM = (NUM ^ -negative) + negative;
   q.DEN = DEN & -static_cast<std::int32_t>(settled);
   return q;
+}
+
+// quick_fraction of two values at once, with the same operations on both
+// lanes of vector registers (the compiler's vector types).
+inline void quick_fraction_pair(const double* VAL, QuickFraction* q) {
+  using Doubles = double __attribute__((vector_size(16)));
+  using Words = std::int64_t __attribute__((vector_size(16)));
+  Doubles v;
+  std::memcpy(&v, VAL, sizeof v);
+  constexpr std::int64_t kNoSign = 0x7FFFFFFFFFFFFFFF;
+  const auto magnitude = reinterpret_cast<Doubles>(reinterpret_cast<Words>(v) & kNoSign);
+  const Words near = magnitude < kFastLimit;  // all ones or zero; zero for a NaN
+  const auto X = reinterpret_cast<Doubles>(reinterpret_cast<Words>(magnitude) & near);
+  const Words F = reinterpret_cast<Words>(X * 2147483648.0 + kRoundPositions) & 0x7FFFFFFF;
+  const std::int32_t DEN0 = window_denominator(static_cast<std::uint32_t>(F[0]));
+  const std::int32_t DEN1 = window_denominator(static_cast<std::uint32_t>(F[1]));
+  const Doubles den = {kDenValues.value[static_cast<std::size_t>(DEN0)],
+                       kDenValues.value[static_cast<std::size_t>(DEN1)]};
+  const Doubles scaled = X * den;
+  const Doubles rounded = scaled + kRoundNumerators;
+  const Doubles diff = scaled - (rounded - kRoundNumerators);
+  const auto off = reinterpret_cast<Doubles>(reinterpret_cast<Words>(diff) & kNoSign);
+  const Words settled = near & (off < den * kSureSlope - kSureOffset) & (den <= static_cast<double>(kMaxDen));
+  const Words negative = v < 0.0;  // all ones below 0
+  const Words NUM = reinterpret_cast<Words>(rounded) & 0xFFFFFFFF;
+  const Words signed_num = (NUM ^ negative) - negative;
+  q[0] =
+      QuickFraction{static_cast<std::int32_t>(signed_num[0]), DEN0 & static_cast<std::int32_t>(settled[0])};
+  q[1] =
+      QuickFraction{static_cast<std::int32_t>(signed_num[1]), DEN1 & static_cast<std::int32_t>(settled[1])};
 }
 
 }  // namespace tabsolve::putval_table

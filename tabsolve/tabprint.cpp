@@ -27,8 +27,9 @@ void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch
               std::int32_t N, const Tableau& A, const BasisList& BASIS, std::int32_t IPIV,
               std::int32_t JPIV) {
   std::array<char, kLineRoom> line;
-  std::array<double, NMAX + 1> values;
-  std::array<putval_table::QuickFraction, NMAX + 1> quick;
+  // Values go in pairs: room for one more.
+  std::array<double, NMAX + 2> values;
+  std::array<putval_table::QuickFraction, NMAX + 2> quick;
   // The quick cases rest on every error being below RINF.
   const bool quick_allowed = PRECISION.RINF > 1.0;
   for (std::int32_t I = 0; I <= M; ++I) {
@@ -48,9 +49,10 @@ void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch
     print.n_warnings = 0;
     // PUTVAL in two passes: first the quick case of every value of the row,
     // in a loop without branches on the values, then the cells.
-    A.copy_row(I, N, values.data());
-    for (std::int32_t J = 0; J <= N; ++J) {
-      quick[static_cast<std::size_t>(J)] = putval_table::quick_fraction(values[static_cast<std::size_t>(J)]);
+    A.copy_row(I, N, values.data());                            // N is at most NMAX from here on
+    if (N >= 0) values[static_cast<std::size_t>(N + 1)] = 0.0;  // the partner of a last value on its own
+    for (std::int32_t J = 0; J <= N; J += 2) {
+      putval_table::quick_fraction_pair(values.data() + J, quick.data() + J);
     }
     const std::int32_t marked = I == IPIV ? JPIV : -1;  // the column of the "*" in this row
     const auto put = [&](std::int32_t J) {

@@ -65,12 +65,22 @@ std::string difference(double v, PrintScratch& print) {
   put_cell(want, plain, '*');
   const bool same_cell =
       std::memcmp(cell, want, kCellWidth) == 0 && print.n_warnings == (plain.warning ? 1 : 0);
-  if (same && same_cell) return {};
+  // The row printer's two-at-a-time form of the quick cases, with a second
+  // value of another kind beside it.
+  const double pair[2] = {v, -v / 3.0};
+  putval_table::QuickFraction two[2];
+  putval_table::quick_fraction_pair(pair, two);
+  const putval_table::QuickFraction one[2] = {putval_table::quick_fraction(pair[0]),
+                                              putval_table::quick_fraction(pair[1])};
+  const bool same_pair = two[0].NUM == one[0].NUM && two[0].DEN == one[0].DEN && two[1].NUM == one[1].NUM &&
+                         two[1].DEN == one[1].DEN;
+  if (same && same_cell && same_pair) return {};
   std::ostringstream s;
   s << "value " << std::hexfloat << v << std::defaultfloat << " (" << v << "): fast " << fast.NUM << "/"
     << fast.DEN << " err " << fast.ERRMIN << " warning " << fast.warning << ", plain " << plain.NUM << "/"
     << plain.DEN << " err " << plain.ERRMIN << " warning " << plain.warning << ", cells ["
-    << std::string(cell, kCellWidth) << "] [" << std::string(want, kCellWidth) << "]";
+    << std::string(cell, kCellWidth) << "] [" << std::string(want, kCellWidth) << "]"
+    << (same_pair ? "" : ", the pair form differs");
   return s.str();
 }
 
