@@ -14,6 +14,9 @@ constexpr std::string_view kPlainStop = "Stop - Program terminated.";
 // Room for a record and its line control written as one piece; a longer
 // record costs more to copy than a second write.
 constexpr std::size_t kJoinRoom = 128;
+// The longest line control, "\r\n\f\b \r", replaces the control character
+// and fills the room before it.
+static_assert(RecordSink::kHeadroom + 1 >= 6);
 
 }  // namespace
 
@@ -50,22 +53,23 @@ void Console::check_stream() {
   }
 }
 
+std::string_view Console::line_control(char control) const {
+  switch (control) {
+    case '0': return line_open_ ? "\r\n\r\n" : kCrLf;
+    case '1': return "\r\n\f\b \r";
+    case '+': return "\r";
+    default: return line_open_ ? kCrLf : std::string_view();
+  }
+}
+
 void Console::record(std::string_view rec, bool continue_mark) {
   if (rec.empty()) rec = " ";
   if (continue_pending_) {
     emit(rec);
   } else {
-    std::string_view control;
-    switch (rec.front()) {
-      case '0': control = line_open_ ? "\r\n\r\n" : kCrLf; break;
-      case '1': control = "\r\n\f\b \r"; break;
-      case '+': control = "\r"; break;
-      default:
-        if (line_open_) control = kCrLf;
-        break;
-    }
-    // The line control and the record go to the stream in one piece when
-    // they fit the join buffer: the same bytes, one write instead of two.
+    const std::string_view control = line_control(rec.front());
+    // The line control and a short record go to the stream in one piece:
+    // the same bytes, one write instead of two.
     const std::string_view text = rec.substr(1);
     if (control.size() + text.size() <= kJoinRoom) {
       std::array<char, kJoinRoom> joined;
@@ -77,6 +81,21 @@ void Console::record(std::string_view rec, bool continue_mark) {
       emit(text);
     }
   }
+  line_open_ = true;
+  continue_pending_ = continue_mark;
+}
+
+void Console::record_in_place(char* buf, std::size_t len, bool continue_mark) {
+  if (len == 0 || continue_pending_) {
+    record(std::string_view(buf + kHeadroom, len), continue_mark);
+    return;
+  }
+  // The control replaces the control character and goes into the room
+  // before it (at most 6 bytes).
+  const std::string_view control = line_control(buf[kHeadroom]);
+  char* from = buf + kHeadroom + 1 - control.size();
+  std::memcpy(from, control.data(), control.size());
+  emit(std::string_view(from, control.size() + len - 1));
   line_open_ = true;
   continue_pending_ = continue_mark;
 }

@@ -25,6 +25,17 @@ class RecordSink {
   // Writes one record; `continue_mark` lets the next console record go on
   // on the same line. An empty record is a record of one blank.
   virtual void record(std::string_view rec, bool continue_mark = false) = 0;
+
+  // Room a caller leaves before a record built in its own buffer, for the
+  // line control a console puts in front of it.
+  static constexpr std::size_t kHeadroom = 8;
+  // The same as record(std::string_view(buf + kHeadroom, len)), for a record
+  // built at buf + kHeadroom: a sink may overwrite the kHeadroom bytes before
+  // it (and the control character, its first byte), so that a console
+  // writes the line control and the record in one piece without a copy.
+  virtual void record_in_place(char* buf, std::size_t len, bool continue_mark = false) {
+    record(std::string_view(buf + kHeadroom, len), continue_mark);
+  }
 };
 
 // True for a file name that means the console: "CON" in any letter case,
@@ -55,6 +66,7 @@ class Console : public RecordSink {
   Console(std::istream& in, std::ostream& out, bool terminal);
 
   void record(std::string_view rec, bool continue_mark = false) override;
+  void record_in_place(char* buf, std::size_t len, bool continue_mark = false) override;
 
   // Starts a free-format read statement.
   ConsoleRead read();
@@ -87,6 +99,9 @@ class Console : public RecordSink {
  private:
   friend class ConsoleRead;
   void before_read();
+  // The line control before a record with the control character `control`
+  // (when no continue mark is pending).
+  std::string_view line_control(char control) const;
   void emit(std::string_view bytes);
   void check_stream();
 

@@ -62,6 +62,7 @@ constexpr Fractions kFractionTable = make_fractions();
 constexpr Pieces kPieces = make_pieces(kFractionTable, kWindow);
 constexpr Windows kWindows = make_windows(kPieces);
 constexpr NumberTexts kNumberTexts = make_number_texts();
+constexpr NumeratorTexts kNumeratorTexts = make_numerator_texts();
 constexpr DenTexts kDenTexts = make_den_texts();
 static_assert(kMaxDen == tabsolve::kMaxDen && kPrec == PREC);
 static_assert(kFractionTable.value[kFractions - 1] == 1.0);
@@ -212,18 +213,21 @@ void write_cell_warnings(console::RecordSink& out, PrintScratch& print) {
   // second record. Both records are built on blanks.
   for (std::int32_t k = 0; k < print.n_warnings; ++k) {
     const CellWarning& w = print.warnings[static_cast<std::size_t>(k)];
-    char rec[2 + kWarningText.size() + kRealWidth + kIntWidth + 1];
-    std::memset(rec, ' ', sizeof rec);
+    // Each record after the room the console may use in front of it.
+    constexpr std::size_t kRoom = console::RecordSink::kHeadroom;
+    char buffer[kRoom + 2 + kWarningText.size() + kRealWidth + kIntWidth + 1];
+    char* const rec = buffer + kRoom;
+    std::memset(rec, ' ', sizeof buffer - kRoom);
     char* p = rec + 1;
     std::memcpy(p, kWarningText.data(), kWarningText.size());
     p += kWarningText.size();
     p = put_real_item(p, w.X, kRealWidth);
     p = put_int_item(p, w.NUM, kIntWidth + 1);
-    out.record(std::string_view(rec, static_cast<std::size_t>(p - rec)));
-    std::memset(rec, ' ', sizeof rec);
+    out.record_in_place(buffer, static_cast<std::size_t>(p - rec));
+    std::memset(rec, ' ', sizeof buffer - kRoom);
     p = put_int_item(rec + 1, w.DEN, kIntWidth);
     p = put_real_item(p, w.ERRMIN, kRealWidth + 1);
-    out.record(std::string_view(rec, static_cast<std::size_t>(p - rec)));
+    out.record_in_place(buffer, static_cast<std::size_t>(p - rec));
   }
   print.n_warnings = 0;
 }

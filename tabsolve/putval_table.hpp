@@ -191,6 +191,24 @@ constexpr NumberTexts make_number_texts() {
   return t;
 }
 
+// The numerators of fractions, -99..999: the last 3 columns of the 4-column
+// form, then "/"; then "***/".
+inline constexpr std::int32_t kLowestNumerator = -99;
+inline constexpr std::int32_t kHighestNumerator = 999;
+inline constexpr std::size_t kNumeratorStars = kHighestNumerator - kLowestNumerator + 1;
+using NumeratorTexts = std::array<char, 4 * (kNumeratorStars + 1)>;
+
+constexpr NumeratorTexts make_numerator_texts() {
+  const NumberTexts whole = make_number_texts();
+  NumeratorTexts t{};
+  for (std::size_t e = 0; e <= kNumeratorStars; ++e) {
+    const std::size_t from = e < kNumeratorStars ? 4 * (e + (kLowestNumerator - kLowest)) : 4 * kStars;
+    for (std::size_t c = 0; c < 3; ++c) t[4 * e + c] = whole[from + 1 + c];
+    t[4 * e + 3] = '/';
+  }
+  return t;
+}
+
 // Columns 5-7 of a cell for each DEN from 0 to 200, the marker's place left
 // blank (a fourth byte follows), and the marker's place, 0 to 2.
 struct DenTexts {
@@ -221,6 +239,7 @@ constexpr DenTexts make_den_texts() {
 extern const Fractions kFractionTable;
 extern const Windows kWindows;
 extern const NumberTexts kNumberTexts;
+extern const NumeratorTexts kNumeratorTexts;
 extern const DenTexts kDenTexts;
 // Half-width of the window of candidate fractions: PREC and a margin that
 // covers the rounding of every error and of the window's own bounds.
@@ -246,20 +265,36 @@ inline std::int32_t first_denominator(double frac) {
   return r.first[(at >= r.at[0] ? 1 : 0) + (at >= r.at[1] ? 1 : 0)];
 }
 
-// The cell of the signed numerator NUM over DEN (0 to 200) with the marker
-// CH, written as 8 characters (the last one spare): a whole number (DEN 1)
-// in columns 1-4, a fraction's numerator in 1-3 and "/" in 4; asterisks for
-// a field the number does not fit, and for the whole-number field when DEN
-// is 0.
-inline void put_cell_of(char* cell, std::int64_t NUM, std::int32_t DEN, char CH) {
-  const bool whole = DEN <= 1;
-  const bool fits = whole ? DEN == 1 && NUM >= kLowest && NUM <= kHighest : NUM >= -99 && NUM <= 999;
-  const std::size_t entry = fits ? static_cast<std::size_t>(NUM - kLowest) : kStars;
-  const char* number = kNumberTexts.data() + 4 * entry + (whole ? 0 : 1);
+// The cell of the signed numerator NUM over DEN (0 to 200) with a blank
+// marker, written as 8 characters (the last one spare): a whole number (DEN
+// 1) in columns 1-4, a fraction's numerator in 1-3 and "/" in 4; asterisks
+// for a field the number does not fit, and for the whole-number field when
+// DEN is 0. Both texts are picked without a branch: the kind of a cell
+// changes from one cell to the next.
+inline void put_blank_cell(char* cell, std::int64_t NUM, std::int32_t DEN) {
+  const auto from_lowest = static_cast<std::uint64_t>(NUM - kLowest);
+  const std::size_t whole_entry =
+      DEN == 1 && from_lowest <= static_cast<std::uint64_t>(kHighest - kLowest) ? from_lowest : kStars;
+  const auto from_lowest_numerator = static_cast<std::uint64_t>(NUM - kLowestNumerator);
+  const std::size_t numerator_entry =
+      from_lowest_numerator <= static_cast<std::uint64_t>(kHighestNumerator - kLowestNumerator)
+          ? from_lowest_numerator
+          : kNumeratorStars;
+  const char* number =
+      DEN <= 1 ? kNumberTexts.data() + 4 * whole_entry : kNumeratorTexts.data() + 4 * numerator_entry;
   std::memcpy(cell, number, 4);
-  cell[3] = whole ? number[3] : '/';
   std::memcpy(cell + 4, kDenTexts.text.data() + 4 * DEN, 4);
-  cell[4 + kDenTexts.mark[static_cast<std::size_t>(DEN)]] = CH;
+}
+
+// Where the marker of a cell of DEN goes.
+inline std::size_t marker_place(std::int32_t DEN) {
+  return 4 + kDenTexts.mark[static_cast<std::size_t>(DEN)];
+}
+
+// The cell of NUM over DEN with the marker CH.
+inline void put_cell_of(char* cell, std::int64_t NUM, std::int32_t DEN, char CH) {
+  put_blank_cell(cell, NUM, DEN);
+  cell[marker_place(DEN)] = CH;
 }
 
 // The usual cases of the search, with RINF above 1 so that the first step

@@ -26,7 +26,9 @@ constexpr std::size_t kLineRoom = 1 + 4 + kCellWidth * (NMAX + 1) + 1 + 1 + 1;
 void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch& print, std::int32_t M,
               std::int32_t N, const Tableau& A, const BasisList& BASIS, std::int32_t IPIV,
               std::int32_t JPIV) {
-  std::array<char, kLineRoom> line;
+  // The line is built after the room the console may use in front of it.
+  std::array<char, console::RecordSink::kHeadroom + kLineRoom> buffer;
+  char* const line = buffer.data() + console::RecordSink::kHeadroom;
   // Values go in pairs: room for one more.
   std::array<double, NMAX + 2> values;
   std::array<putval_table::QuickFraction, NMAX + 2> quick;
@@ -34,7 +36,7 @@ void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch
   const bool quick_allowed = PRECISION.RINF > 1.0;
   for (std::int32_t I = 0; I <= M; ++I) {
     if (I <= 1) out.record(kSeparator);
-    char* p = line.data();
+    char* p = line;
     *p++ = ' ';
     if (I == 0) {
       *p++ = '-';
@@ -56,12 +58,12 @@ void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch
     }
     const std::int32_t marked = I == IPIV ? JPIV : -1;  // the column of the "*" in this row
     const auto put = [&](std::int32_t J) {
-      const char marker = J == marked ? '*' : ' ';
       const putval_table::QuickFraction q = quick[static_cast<std::size_t>(J)];
       if (quick_allowed && q.DEN != 0) {
-        putval_table::put_cell_of(p, q.NUM, q.DEN, marker);
+        putval_table::put_blank_cell(p, q.NUM, q.DEN);
+        if (J == marked) p[putval_table::marker_place(q.DEN)] = '*';
       } else {
-        putval_search(PRECISION, values[static_cast<std::size_t>(J)], marker, p, print);
+        putval_search(PRECISION, values[static_cast<std::size_t>(J)], J == marked ? '*' : ' ', p, print);
       }
       p += kCellWidth;
     };
@@ -71,7 +73,7 @@ void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch
     }
     for (std::int32_t J = 1; J <= N; ++J) put(J);
     *p++ = ' ';
-    out.record(std::string_view(line.data(), static_cast<std::size_t>(p - line.data())));
+    out.record_in_place(buffer.data(), static_cast<std::size_t>(p - line));
     write_cell_warnings(out, print);
   }
   out.record(kSeparator);

@@ -46,6 +46,49 @@ TEST(Console, LineControl) {
   EXPECT_EQ(r.err.str(), "");
 }
 
+// A record built in the caller's buffer, after the room the sink may use;
+// the room holds bytes that must never show.
+void in_place(console::RecordSink& sink, std::string_view rec, bool continue_mark = false) {
+  std::string buf(console::RecordSink::kHeadroom, '#');
+  buf += rec;
+  sink.record_in_place(buf.data(), rec.size(), continue_mark);
+}
+
+TEST(Console, RecordsInPlaceGiveTheSameBytes) {
+  const auto records = [](console::Console& c, bool use_in_place) {
+    const auto put = [&](std::string_view rec, bool mark = false) {
+      if (use_in_place) {
+        in_place(c, rec, mark);
+      } else {
+        c.record(rec, mark);
+      }
+    };
+    put("0first");  // no line open
+    put(" second");
+    put("0third");
+    put("1page");
+    put("+over");
+    put("xplain");
+    put("");
+    put(" -z| ", true);  // continue marks: the first character shows
+    put("  1/2  ", true);
+    put("0|");
+    c.close_unit();
+    put("0after close");
+    put("1page again");
+  };
+  const auto plain = run("", false, [&](console::Console& c) { records(c, false); });
+  const auto placed = run("", false, [&](console::Console& c) { records(c, true); });
+  EXPECT_EQ(placed.out.str(), plain.out.str());
+  EXPECT_EQ(plain.out.str(),
+            "\r\nfirst\r\nsecond\r\n\r\nthird\r\n\f\b \rpage\rover\r\nplain\r\n\r\n-z|   1/2  0|\r\n"
+            "\r\nafter close\r\n\f\b \rpage again\r\n");
+  // A disk file's records take the same path as record().
+  console::DiskRecords disk;
+  in_place(disk, " line");
+  EXPECT_EQ(disk.bytes(), " line\r\n");
+}
+
 TEST(Console, ContinueMarkShowsTheFirstCharacter) {
   auto r = run("", false, [](console::Console& c) {
     c.record(" -z| ", true);
