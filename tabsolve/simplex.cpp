@@ -4,6 +4,8 @@
 // whatever they held on entry.
 #include "tabsolve/simplex.hpp"
 
+#include <cmath>
+
 #include "console/errors.hpp"
 #include "tabsolve/dopivot.hpp"
 #include "tabsolve/findpivot.hpp"
@@ -37,6 +39,21 @@ void install_basis(Tabsolve& S, std::int32_t N, std::int32_t M) {
 
 }  // namespace
 
+namespace {
+
+// True when every entry of rows 0..rows of the column is within EPS of the
+// unit column of row II, as the check below tests each of them (ZERO(x, EPS)
+// is |x| < EPS, also for infinities and NaN): one pass without branches
+// over a column that is nearly always fine.
+bool is_unit_column(const double* column, std::int32_t rows, std::int32_t II, double EPS) {
+  bool unit = std::fabs(column[II] - 1.0) < EPS;
+  for (std::int32_t I = 0; I < II; ++I) unit &= std::fabs(column[I]) < EPS;
+  for (std::int32_t I = II + 1; I <= rows; ++I) unit &= std::fabs(column[I]) < EPS;
+  return unit;
+}
+
+}  // namespace
+
 void check_tableau(console::RecordSink& out, const Precision& PRECISION, std::int32_t N, std::int32_t M,
                    const Tableau& A, const BasisList& BASIS, std::int32_t PRIMAL, std::int32_t NART) {
   const double EPS = PRECISION.EPS;
@@ -55,6 +72,10 @@ void check_tableau(console::RecordSink& out, const Precision& PRECISION, std::in
   for (std::int32_t II = 1; II <= M; ++II) {
     const std::int32_t J = BASIS(II);
     const double* column = A.column(J);
+    if (II <= rows && is_unit_column(column, rows, II, EPS)) {
+      if (M > MMAX) static_cast<void>(A(MMAX + 1, J));
+      continue;
+    }
     for (std::int32_t I = 0; I <= rows; ++I) {
       const double VAL = I == II ? 1.0 : 0.0;
       const double deviation = column[I] - VAL;
