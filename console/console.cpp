@@ -53,6 +53,25 @@ void Console::check_stream() {
   }
 }
 
+void Console::records_in_place(char* buf, std::size_t len1, std::size_t len2) {
+  char* const second = buf + kHeadroom + len1 + 1;
+  // After the first record a line is open and no continue mark pending: a
+  // second record that starts a new line takes CR LF, which fits the spare
+  // byte and its control character.
+  if (len1 == 0 || len2 == 0 || continue_pending_ ||
+      (second[0] == '0' || second[0] == '1' || second[0] == '+')) {
+    RecordSink::records_in_place(buf, len1, len2);
+    return;
+  }
+  const std::string_view control = line_control(buf[kHeadroom]);
+  char* from = buf + kHeadroom + 1 - control.size();
+  std::memcpy(from, control.data(), control.size());
+  std::memcpy(second - 1, kCrLf.data(), kCrLf.size());
+  emit(std::string_view(from, static_cast<std::size_t>(second + len2 - from)));
+  line_open_ = true;
+  continue_pending_ = false;
+}
+
 std::string_view Console::line_control(char control) const {
   switch (control) {
     case '0': return line_open_ ? "\r\n\r\n" : kCrLf;

@@ -36,6 +36,14 @@ class RecordSink {
   virtual void record_in_place(char* buf, std::size_t len, bool continue_mark = false) {
     record(std::string_view(buf + kHeadroom, len), continue_mark);
   }
+  // Two records built one after the other at buf + kHeadroom: the first of
+  // len1 bytes, a spare byte, the second of len2 bytes. The same as
+  // record_in_place for the first, then record for the second; a sink may
+  // overwrite the room, the spare byte and the control characters.
+  virtual void records_in_place(char* buf, std::size_t len1, std::size_t len2) {
+    record_in_place(buf, len1);
+    record(std::string_view(buf + kHeadroom + len1 + 1, len2));
+  }
 };
 
 // True for a file name that means the console: "CON" in any letter case,
@@ -67,6 +75,7 @@ class Console : public RecordSink {
 
   void record(std::string_view rec, bool continue_mark = false) override;
   void record_in_place(char* buf, std::size_t len, bool continue_mark = false) override;
+  void records_in_place(char* buf, std::size_t len1, std::size_t len2) override;
 
   // Starts a free-format read statement.
   ConsoleRead read();

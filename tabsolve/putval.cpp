@@ -174,60 +174,53 @@ namespace {
 
 constexpr std::string_view kWarningText = " convert-warning: value,num,den,err=";
 
-// Writes `text` right-justified in `width` columns at p, which holds
-// blanks (nothing cut when longer), and gives the end.
-char* put_item(char* p, const char* text, const char* text_end, std::size_t width) {
-  const auto len = static_cast<std::size_t>(text_end - text);
-  const std::size_t pad = len < width ? width - len : 0;
-  std::memcpy(p + pad, text, len);
-  return p + pad + len;
-}
-
-char* put_real_item(char* p, double v, std::size_t width) {
-  char text[console::kFreeRealMaxChars];
-  return put_item(p, text, console::put_free_real_text(text, v), width);
-}
-
-// A numerator or denominator of a warning: never negative.
-char* put_int_item(char* p, std::int32_t v, std::size_t width) {
-  char text[12];
-  char* end = text + sizeof text;
-  char* q = end;
-  auto u = static_cast<std::uint32_t>(v);
-  do {
-    *--q = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  return put_item(p, q, end, width);
-}
-
+// The layout of the warning statement: the text (36 columns), X (24) and
+// NUM (12 after a number) fill 72 of the 79 columns of the first record, so
+// DEN (11, first in its record) and ERRMIN (25) go on in a second. Every
+// item fits its field (a free-format real has at most 24 characters, a
+// numerator at most 10 digits), so both records have fixed lengths.
 constexpr std::size_t kRealWidth = console::kFreeRealWidth;
 constexpr std::size_t kIntWidth = console::kFreeIntWidth;
+constexpr std::size_t kFirstLength = 1 + kWarningText.size() + kRealWidth + kIntWidth + 1;
+constexpr std::size_t kSecondLength = 1 + kIntWidth + kRealWidth + 1;
+static_assert(console::kFreeRealMaxChars <= kRealWidth);
+
+// Writes the free-format text of v right-justified so that it ends at
+// `end`, over blanks.
+void put_real_ending_at(char* end, double v) {
+  char text[2 * kRealWidth];
+  std::memset(text, ' ', kRealWidth);
+  const char* text_end = console::put_free_real_text(text + kRealWidth, v);
+  std::memcpy(end - kRealWidth, text_end - kRealWidth, kRealWidth);
+}
+
+// Writes the digits of v (never negative) so that they end at `end`.
+void put_digits_ending_at(char* end, std::int32_t v) {
+  auto u = static_cast<std::uint32_t>(v);
+  do {
+    *--end = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+}
 
 }  // namespace
 
 void write_cell_warnings(console::RecordSink& out, PrintScratch& print) {
-  // The free-format statement with the text, X, NUM, DEN and ERRMIN: the
-  // text (36 columns), X (24) and NUM (12 after a number) fill 72 of the 79
-  // columns, so DEN (11, first in its record) and ERRMIN (25) go on in a
-  // second record. Both records are built on blanks.
+  // Both records of a warning are built on blanks, one after the other (with
+  // a spare byte between them) after the room the console may use in front.
+  constexpr std::size_t kRoom = console::RecordSink::kHeadroom;
+  char buffer[kRoom + kFirstLength + 1 + kSecondLength];
+  char* const first = buffer + kRoom;
+  char* const second = first + kFirstLength + 1;
   for (std::int32_t k = 0; k < print.n_warnings; ++k) {
     const CellWarning& w = print.warnings[static_cast<std::size_t>(k)];
-    // Each record after the room the console may use in front of it.
-    constexpr std::size_t kRoom = console::RecordSink::kHeadroom;
-    char buffer[kRoom + 2 + kWarningText.size() + kRealWidth + kIntWidth + 1];
-    char* const rec = buffer + kRoom;
-    std::memset(rec, ' ', sizeof buffer - kRoom);
-    char* p = rec + 1;
-    std::memcpy(p, kWarningText.data(), kWarningText.size());
-    p += kWarningText.size();
-    p = put_real_item(p, w.X, kRealWidth);
-    p = put_int_item(p, w.NUM, kIntWidth + 1);
-    out.record_in_place(buffer, static_cast<std::size_t>(p - rec));
-    std::memset(rec, ' ', sizeof buffer - kRoom);
-    p = put_int_item(rec + 1, w.DEN, kIntWidth);
-    p = put_real_item(p, w.ERRMIN, kRealWidth + 1);
-    out.record_in_place(buffer, static_cast<std::size_t>(p - rec));
+    std::memset(first, ' ', sizeof buffer - kRoom);
+    std::memcpy(first + 1, kWarningText.data(), kWarningText.size());
+    put_real_ending_at(first + 1 + kWarningText.size() + kRealWidth, w.X);
+    put_digits_ending_at(first + kFirstLength, w.NUM);
+    put_digits_ending_at(second + 1 + kIntWidth, w.DEN);
+    put_real_ending_at(second + kSecondLength, w.ERRMIN);
+    out.records_in_place(buffer, kFirstLength, kSecondLength);
   }
   print.n_warnings = 0;
 }

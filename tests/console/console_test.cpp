@@ -89,6 +89,38 @@ TEST(Console, RecordsInPlaceGiveTheSameBytes) {
   EXPECT_EQ(disk.bytes(), " line\r\n");
 }
 
+// Two records built one after the other, as record() would write them, for
+// every control character of either and after a continue mark.
+TEST(Console, RecordPairsInPlaceGiveTheSameBytes) {
+  const std::string controls = " 0+1x";
+  for (const char c1 : controls) {
+    for (const char c2 : controls) {
+      for (int before = 0; before < 3; ++before) {
+        const std::string r1 = std::string(1, c1) + "first";
+        const std::string r2 = std::string(1, c2) + "second";
+        const auto start = [&](console::Console& c) {
+          if (before == 1) c.record(" open");
+          if (before == 2) c.record(" mark", true);
+        };
+        const auto plain = run("", false, [&](console::Console& c) {
+          start(c);
+          c.record(r1);
+          c.record(r2);
+          c.record(" after");
+        });
+        const auto placed = run("", false, [&](console::Console& c) {
+          start(c);
+          std::string buf(console::RecordSink::kHeadroom, '#');
+          buf += r1 + "#" + r2;
+          c.records_in_place(buf.data(), r1.size(), r2.size());
+          c.record(" after");
+        });
+        EXPECT_EQ(placed.out.str(), plain.out.str()) << "[" << c1 << "][" << c2 << "] " << before;
+      }
+    }
+  }
+}
+
 TEST(Console, ContinueMarkShowsTheFirstCharacter) {
   auto r = run("", false, [](console::Console& c) {
     c.record(" -z| ", true);
