@@ -153,6 +153,8 @@ class DiskRecords : public RecordSink {
  public:
   void record(std::string_view rec, bool continue_mark = false) override;
   const std::string& bytes() const { return bytes_; }
+  // Room for `n` bytes of records, taken at once.
+  void reserve(std::size_t n) { bytes_.reserve(n); }
 
  private:
   std::string bytes_;

@@ -40,7 +40,9 @@ class FdOutBuf : public std::streambuf {
   bool drain();
   int fd_;
   bool broken_ = false;
-  std::array<char, 1 << 16> buf_{};
+  // Left uninitialized: only the bytes put are read, and a short output
+  // touches only the first pages of the buffer.
+  std::array<char, 1 << 16> buf_;
 };
 
 // Input buffer over a file descriptor; a failed read puts the stream in its
@@ -54,7 +56,7 @@ class FdInBuf : public std::streambuf {
 
  private:
   int fd_;
-  std::array<char, 1 << 16> buf_{};
+  std::array<char, 1 << 16> buf_;  // uninitialized, as the output buffer
 };
 
 // True when standard input and standard output are one terminal.

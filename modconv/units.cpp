@@ -86,6 +86,9 @@ void MpsFile::record(std::string_view rec, bool /*continue_mark*/) {
     bound_ = true;
     name_ = binder_.bind(kMpsUnit);
     console_ = console::is_console_name(name_);
+    // The file of a model at every capacity is about 200 kB: its records
+    // grow in place, without copies (pages not written are never touched).
+    if (!console_) records_.reserve(kMpsRoom);
   }
   if (console_) {
     con_.record(rec);

@@ -60,6 +60,9 @@ class ModelFile {
   bool at_end_ = false;
 };
 
+// Room reserved for the records of an MPS file.
+inline constexpr std::size_t kMpsRoom = std::size_t{1} << 18;
+
 // Unit 24. The first record binds it. Records for a disk file are kept
 // until `close`, which creates or replaces the file with all of them; on
 // the console they are written at once, with line control.
