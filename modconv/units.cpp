@@ -38,16 +38,14 @@ void ModelFile::bind() {
   if (!console_) file_ = console::open_input_file(name_);
 }
 
-int ModelFile::next_byte() {
-  if (pos_ == len_) {
-    if (at_end_) return -1;
-    file_->read(buf_.data(), static_cast<std::streamsize>(buf_.size()));
-    if (file_->bad()) console::fail(console::ErrorCode::kReadFailed, "READ", name_);
-    len_ = static_cast<std::size_t>(file_->gcount());
-    pos_ = 0;
-    if (len_ < buf_.size()) at_end_ = true;
-    if (len_ == 0) return -1;
-  }
+int ModelFile::refill_and_next_byte() {
+  if (at_end_) return -1;
+  file_->read(buf_.data(), static_cast<std::streamsize>(buf_.size()));
+  if (file_->bad()) console::fail(console::ErrorCode::kReadFailed, "READ", name_);
+  len_ = static_cast<std::size_t>(file_->gcount());
+  pos_ = 0;
+  if (len_ < buf_.size()) at_end_ = true;
+  if (len_ == 0) return -1;
   return static_cast<unsigned char>(buf_[pos_++]);
 }
 

@@ -45,8 +45,13 @@ class ModelFile {
 
  private:
   void bind();
-  // Next byte of the disk file, or -1 at its end.
-  int next_byte();
+  // Next byte of the disk file, or -1 at its end; the buffer is refilled
+  // out of line.
+  int next_byte() {
+    if (pos_ < len_) return static_cast<unsigned char>(buf_[pos_++]);
+    return refill_and_next_byte();
+  }
+  int refill_and_next_byte();
 
   FileBinder& binder_;
   console::Console& con_;
@@ -54,7 +59,7 @@ class ModelFile {
   bool console_ = false;
   std::string name_;
   std::unique_ptr<std::istream> file_;
-  std::array<char, 1 << 14> buf_{};
+  std::array<char, 1 << 14> buf_;  // only the bytes read are used
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
   bool at_end_ = false;
