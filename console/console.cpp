@@ -14,6 +14,8 @@ constexpr std::string_view kPlainStop = "Stop - Program terminated.";
 // Room for a record and its line control written as one piece; a longer
 // record costs more to copy than a second write.
 constexpr std::size_t kJoinRoom = 128;
+// No line control: empty, but with a place to copy from.
+constexpr std::string_view kNoControl = "";
 // The longest line control, "\r\n\f\b \r", replaces the control character
 // and fills the room before it.
 static_assert(RecordSink::kHeadroom + 1 >= 6);
@@ -77,7 +79,7 @@ std::string_view Console::line_control(char control) const {
     case '0': return line_open_ ? "\r\n\r\n" : kCrLf;
     case '1': return "\r\n\f\b \r";
     case '+': return "\r";
-    default: return line_open_ ? kCrLf : std::string_view();
+    default: return line_open_ ? kCrLf : kNoControl;
   }
 }
 

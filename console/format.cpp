@@ -199,55 +199,32 @@ char* put_free_real_exact(char* p, double value) {
 inline bool significant_digits(double value, char* digits, int& exp10) {
   const Binary b = binary_of(value);
   if (b.m < (std::uint64_t{1} << 52)) return false;
-  // 2^t <= |value| < 2^(t+1); k = floor(t * log10(2)) is the decimal
-  // exponent within one, and the loop settles it on the unrounded value:
-  // 10^15 <= |value| * 10^(15-k) < 10^16.
+  // 2^t <= |value| < 2^(t+1) and k = floor(t * log10(2)), so 10^k <= 2^t
+  // and 2^(t+1) < 10^(k+2): the value scaled by 10^(15-k) has 16 or 17
+  // digits. With 17 the 16 are its tenth, the last digit deciding the half
+  // (the rest below it is under one unit). Anything else (out of the
+  // scaled range) is left to the full expansion.
   const int t = b.exp2 + 52;
   int k = (t * 78913) >> 18;
-  {
-    // 10^k <= 2^t <= |value| < 2^(t+1) < 10^(k+2): the scaled value has 16
-    // or 17 digits. With 17 the 16 are its tenth, the last digit deciding
-    // the half (the rest below it is under one unit).
-    const int s = kMaxSignificant - 1 - k;
-    std::uint64_t whole = 0;
-    bool half_up = false;
-    if (s >= 0 && s <= kMaxScale && scaled(b, s, whole, half_up) && whole >= kTen15 && whole < 10 * kTen16) {
-      if (whole >= kTen16) {
-        half_up = whole % 10 >= 5;
-        whole /= 10;
-        ++k;
-      }
-      if (half_up) ++whole;
-      if (whole == kTen16) {  // 9.99...95 and up: one more digit before the point
-        whole = kTen15;
-        ++k;
-      }
-      put_16_digits(digits, whole);
-      exp10 = k + 1;
-      return true;
-    }
+  const int s = kMaxSignificant - 1 - k;
+  std::uint64_t whole = 0;
+  bool half_up = false;
+  if (s < 0 || s > kMaxScale || !scaled(b, s, whole, half_up) || whole < kTen15 || whole >= 10 * kTen16) {
+    return false;
   }
-  for (int tries = 0; tries < 4; ++tries) {
-    const int s = kMaxSignificant - 1 - k;
-    std::uint64_t whole = 0;
-    bool half_up = false;
-    if (s < 0 || s > kMaxScale || !scaled(b, s, whole, half_up)) return false;
-    if (whole >= kTen16) {
-      ++k;
-    } else if (whole < kTen15) {
-      --k;
-    } else {
-      if (half_up) ++whole;
-      if (whole == kTen16) {  // 9.99...95 and up: one more digit before the point
-        whole = kTen15;
-        ++k;
-      }
-      put_16_digits(digits, whole);
-      exp10 = k + 1;
-      return true;
-    }
+  if (whole >= kTen16) {
+    half_up = whole % 10 >= 5;
+    whole /= 10;
+    ++k;
   }
-  return false;
+  if (half_up) ++whole;
+  if (whole == kTen16) {  // 9.99...95 and up: one more digit before the point
+    whole = kTen15;
+    ++k;
+  }
+  put_16_digits(digits, whole);
+  exp10 = k + 1;
+  return true;
 }
 
 }  // namespace
