@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "console/errors.hpp"
 
@@ -26,22 +27,44 @@ std::unique_ptr<std::istream> open_input_file(const std::string& name) {
   return f;
 }
 
-void write_whole_file(const std::string& name, std::string_view bytes) {
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) fail(ErrorCode::kOpenFailed, "WRITE", name);
+OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
+  fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd_ < 0) failure_ = static_cast<int>(ErrorCode::kOpenFailed);
+}
+
+OutputFile::~OutputFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void OutputFile::write(std::string_view bytes) {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
+  while (left > 0 && failure_ == 0) {
+    const ssize_t n = ::write(fd_, p, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      ::close(fd);
-      fail(ErrorCode::kWriteFailed, "WRITE", name);
+      failure_ = static_cast<int>(ErrorCode::kWriteFailed);
+      break;
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::close(fd) != 0) fail(ErrorCode::kWriteFailed, "WRITE", name);
+}
+
+void OutputFile::commit() {
+  if (failure_ == 0 && !committed_) {
+    committed_ = true;
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) failure_ = static_cast<int>(ErrorCode::kWriteFailed);
+  }
+  if (failure_ != 0) fail(static_cast<ErrorCode>(failure_), "WRITE", name_);
+}
+
+void write_whole_file(const std::string& name, std::string_view bytes) {
+  OutputFile f(name);
+  f.write(bytes);
+  f.commit();
 }
 
 FdOutBuf::FdOutBuf(int fd) : fd_(fd) { setp(buf_.data(), buf_.data() + buf_.size()); }

@@ -18,8 +18,36 @@ namespace console {
 // when it cannot be read.
 std::unique_ptr<std::istream> open_input_file(const std::string& name);
 
-// Creates or replaces `name` with `bytes`; raises the WRITE(name) report
-// when the file cannot be created or written completely.
+// A disk file written piece by piece during a run and made whole under its
+// name by commit(). A failure is held, not raised, until commit(): a program
+// that writes a file beside its console transcript reports it after the
+// transcript. Destroyed without a commit, it leaves no file behind.
+class OutputFile {
+ public:
+  explicit OutputFile(std::string name);
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // Appends bytes; after a failure it does nothing more.
+  void write(std::string_view bytes);
+  // True once opening or a write has failed.
+  bool failed() const { return failure_ != 0; }
+  // Makes the file whole under its name; raises the WRITE(name) report
+  // ("cannot open file" when it could not be created, "write error" when a
+  // write, the flush or the final step failed).
+  void commit();
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+  int fd_ = -1;
+  int failure_ = 0;  // 0, or the ErrorCode value of the first failure
+  bool committed_ = false;
+};
+
+// Creates or replaces `name` with `bytes` (an OutputFile written and
+// committed at once); raises the WRITE(name) report on failure.
 void write_whole_file(const std::string& name, std::string_view bytes);
 
 // Output buffer over a file descriptor; a failed write puts the stream in
