@@ -7,6 +7,12 @@
 //   args           one argument per line (optional)
 //   stdin          standard input (optional; without it standard input is empty)
 //   stdout-device  "/dev/full" or "closed": standard output goes there and is not compared
+//   file-size-limit  a number of bytes (optional): the program runs under
+//                  setrlimit(RLIMIT_FSIZE) with SIGXFSZ ignored, so a write
+//                  that would take a file beyond it fails with EFBIG, as on
+//                  a full disk. Standard output and error then go through
+//                  pipes, which the limit does not touch, so only the files
+//                  the program writes itself meet it.
 //   in/            input files copied into the directory before the run
 //   stdout, stderr expected streams (a missing file means empty)
 //   status         expected exit status (missing means 0)
@@ -17,9 +23,11 @@
 // new case; every drafted line is to be checked by hand against the text.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -138,6 +146,17 @@ int main(int argc, char** argv) {
   std::string device;
   read_file(case_dir / "stdout-device", device);
   while (!device.empty() && (device.back() == '\n' || device.back() == '\r')) device.pop_back();
+  std::string limit_text;
+  const bool limited = read_file(case_dir / "file-size-limit", limit_text);
+  rlim_t size_limit = 0;
+  if (limited) {
+    char* end = nullptr;
+    size_limit = static_cast<rlim_t>(std::strtoull(limit_text.c_str(), &end, 10));
+    if (end == limit_text.c_str()) {
+      std::cerr << "file-size-limit: not a number of bytes\n";
+      return 2;
+    }
+  }
 
   char tmpl[] = "/tmp/transcript.XXXXXX";
   if (::mkdtemp(tmpl) == nullptr) {
@@ -148,6 +167,13 @@ int main(int argc, char** argv) {
   if (fs::exists(case_dir / "in")) fs::copy(case_dir / "in", work, fs::copy_options::recursive);
   const fs::path out_path = work.string() + ".stdout";
   const fs::path err_path = work.string() + ".stderr";
+  // Under a file-size limit the streams go through pipes, drained into
+  // their files by the runner: [0] standard output, [1] standard error.
+  int pipes[2][2] = {{-1, -1}, {-1, -1}};
+  if (limited && (::pipe(pipes[0]) != 0 || ::pipe(pipes[1]) != 0)) {
+    std::perror("pipe");
+    return 2;
+  }
 
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -156,15 +182,27 @@ int main(int argc, char** argv) {
     int in_fd = ::open(fs::exists(in_file) ? in_file.c_str() : "/dev/null", O_RDONLY);
     int out_fd = -1;
     if (device != "closed") {
-      out_fd = ::open(device.empty() ? out_path.c_str() : device.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      out_fd = limited && device.empty() ? pipes[0][1]
+                                         : ::open(device.empty() ? out_path.c_str() : device.c_str(),
+                                                  O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
-    int err_fd = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err_fd = limited ? pipes[1][1] : ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (limited) {
+      ::signal(SIGXFSZ, SIG_IGN);  // stays ignored across execv
+      const struct rlimit rl = {size_limit, size_limit};
+      if (::setrlimit(RLIMIT_FSIZE, &rl) != 0) _exit(126);
+    }
     ::dup2(in_fd, 0);
     if (out_fd >= 0) ::dup2(out_fd, 1);
     ::dup2(err_fd, 2);
     // Closed only now: closed before the opens, descriptor 1 would be
     // handed out again, to the standard error file.
     if (device == "closed") ::close(1);
+    for (auto& p : pipes) {
+      for (int fd : p) {
+        if (fd > 2) ::close(fd);
+      }
+    }
     std::vector<char*> cargs;
     std::string prog = program.string();
     cargs.push_back(prog.data());
@@ -172,6 +210,24 @@ int main(int argc, char** argv) {
     cargs.push_back(nullptr);
     ::execv(prog.c_str(), cargs.data());
     _exit(127);
+  }
+  std::vector<std::thread> drains;
+  if (limited) {
+    const fs::path* targets[2] = {&out_path, &err_path};
+    for (int i = 0; i < 2; ++i) {
+      ::close(pipes[i][1]);
+      drains.emplace_back([fd = pipes[i][0], path = *targets[i]] {
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        char buf[1 << 16];
+        for (;;) {
+          const ssize_t n = ::read(fd, buf, sizeof buf);
+          if (n < 0 && errno == EINTR) continue;
+          if (n <= 0) break;
+          f.write(buf, n);
+        }
+        ::close(fd);
+      });
+    }
   }
   int wstatus = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeoutSeconds);
@@ -187,6 +243,8 @@ int main(int argc, char** argv) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+
+  for (auto& t : drains) t.join();
 
   bool ok = true;
   std::string status_text;
