@@ -2,10 +2,13 @@
 #include "console/files.hpp"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -27,13 +30,137 @@ std::unique_ptr<std::istream> open_input_file(const std::string& name) {
   return f;
 }
 
+namespace {
+
+// Links followed from a file's name to the file itself before the name is
+// given up and opened as it is (the system's own limit for one lookup).
+constexpr int kMaxLinkHops = 40;
+// Bytes of the target's name kept in its temporary file's name, so that the
+// temporary name stays within the folder's limit for one name (255).
+constexpr std::size_t kTempNameStem = 200;
+
+std::string folder_of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// True when the link `path` lives in the process file system: the names of
+// open descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N lead through
+// one) point at whatever the descriptor holds, to be written through as it
+// is, never replaced.
+bool link_names_a_descriptor(const std::string& path) {
+  struct statfs fs {};
+  return ::statfs(folder_of(path).c_str(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
+// Where a run's file goes: the regular file that `name` leads to through its
+// links (the links are kept, the file they point to is replaced), or a name
+// that does not exist yet; `replace` false means the name is opened as it is
+// (a device, a pipe, a descriptor, or a name that cannot be looked up, whose
+// open then gives the report).
+struct Target {
+  bool replace = false;
+  bool exists = false;
+  std::string path;
+  struct stat st {};
+};
+
+Target target_of(const std::string& name) {
+  Target t;
+  if (name.empty() || name.back() == '/') return t;
+  std::string path = name;
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT) {
+        t.replace = true;
+        t.path = path;
+      }
+      return t;
+    }
+    if (S_ISREG(st.st_mode)) {
+      t.replace = true;
+      t.exists = true;
+      t.path = path;
+      t.st = st;
+      return t;
+    }
+    if (!S_ISLNK(st.st_mode) || link_names_a_descriptor(path)) return t;
+    std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
+    const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) return t;
+    link.resize(static_cast<std::size_t>(n));
+    path = link.front() == '/' ? link : folder_of(path) + "/" + link;
+  }
+  return t;
+}
+
+// Creates a new file named `stem` and six unpredictable letters in `folder`,
+// exclusively, with the permissions a new file gets (0666 less the umask, or
+// the folder's default ACL); gives its descriptor and puts its name in
+// `temp`, or -1.
+int create_temp_file(const std::string& folder, const std::string& stem, std::string& temp) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  constexpr int kTries = 100;  // a name taken already is drawn again
+  for (int i = 0; i < kTries; ++i) {
+    unsigned char r[6];
+    if (::getentropy(r, sizeof r) != 0) return -1;
+    temp = folder + "/." + stem + ".";
+    for (unsigned char c : r) temp += kLetters[c % (sizeof kLetters - 1)];
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
 OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
+  const Target t = target_of(name_);
+  if (t.replace && t.exists) {
+    // Opened for writing as it always was, so that a file that may not be
+    // written is refused as before; a folder that takes no new file leaves
+    // it written in place, through this descriptor.
+    fd_ = ::open(t.path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+      failure_ = static_cast<int>(ErrorCode::kOpenFailed);
+      return;
+    }
+  }
+  if (t.replace) {
+    const std::string folder = folder_of(t.path);
+    const std::size_t slash = t.path.rfind('/');
+    std::string stem = slash == std::string::npos ? t.path : t.path.substr(slash + 1);
+    if (stem.size() > kTempNameStem) stem.resize(kTempNameStem);
+    std::string temp;
+    const int temp_fd = create_temp_file(folder, stem, temp);
+    if (temp_fd >= 0) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = temp_fd;
+      temp_ = std::move(temp);
+      target_ = t.path;
+      if (t.exists) {
+        keeps_old_ = true;
+        mode_ = t.st.st_mode & 07777;
+        owner_ = t.st.st_uid;
+        group_ = t.st.st_gid;
+      }
+      return;
+    }
+    // No temporary file: a new file could not have been made either, and
+    // an old one is written in place.
+    if (fd_ < 0 || ::ftruncate(fd_, 0) != 0) failure_ = static_cast<int>(ErrorCode::kOpenFailed);
+    return;
+  }
   fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd_ < 0) failure_ = static_cast<int>(ErrorCode::kOpenFailed);
 }
 
 OutputFile::~OutputFile() {
   if (fd_ >= 0) ::close(fd_);
+  if (!temp_.empty()) ::unlink(temp_.c_str());
 }
 
 void OutputFile::write(std::string_view bytes) {
@@ -51,14 +178,57 @@ void OutputFile::write(std::string_view bytes) {
   }
 }
 
+bool OutputFile::finish_temp() {
+  // The old file's permissions, and its owner where the system permits it;
+  // a file that could not be given the owner keeps no set-user or set-group
+  // bit of the old one.
+  if (keeps_old_) {
+    mode_t mode = mode_;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return false;
+    if (st.st_uid != owner_ || st.st_gid != group_) {
+      if (::fchown(fd_, owner_, group_) != 0)
+        static_cast<void>(::fchown(fd_, static_cast<uid_t>(-1), group_));
+      if (::fstat(fd_, &st) != 0) return false;
+    }
+    if (st.st_uid != owner_) mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+    if (st.st_gid != group_) mode &= ~static_cast<mode_t>(S_ISGID);
+    if (::fchmod(fd_, mode) != 0) return false;
+  }
+  if (::fsync(fd_) != 0) return false;
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return false;
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) return false;
+  temp_.clear();
+  // The rename made lasting; the file is whole under its name whatever this
+  // gives.
+  const int folder = ::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return true;
+}
+
 void OutputFile::commit() {
   if (failure_ == 0 && !committed_) {
     committed_ = true;
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) failure_ = static_cast<int>(ErrorCode::kWriteFailed);
+    if (!temp_.empty()) {
+      if (!finish_temp()) failure_ = static_cast<int>(ErrorCode::kWriteFailed);
+    } else {
+      const int fd = fd_;
+      fd_ = -1;
+      if (::close(fd) != 0) failure_ = static_cast<int>(ErrorCode::kWriteFailed);
+    }
   }
-  if (failure_ != 0) fail(static_cast<ErrorCode>(failure_), "WRITE", name_);
+  if (failure_ != 0) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    temp_.clear();
+    fail(static_cast<ErrorCode>(failure_), "WRITE", name_);
+  }
 }
 
 void write_whole_file(const std::string& name, std::string_view bytes) {

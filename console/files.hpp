@@ -2,6 +2,8 @@
 // its run: buffered standard streams over file descriptors.
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
 #include <istream>
 #include <memory>
@@ -21,7 +23,18 @@ std::unique_ptr<std::istream> open_input_file(const std::string& name);
 // A disk file written piece by piece during a run and made whole under its
 // name by commit(). A failure is held, not raised, until commit(): a program
 // that writes a file beside its console transcript reports it after the
-// transcript. Destroyed without a commit, it leaves no file behind.
+// transcript.
+//
+// All or nothing: when the name leads to a regular file, or to nothing yet,
+// the bytes go to a new temporary file beside it (a hidden, unpredictable
+// name, created exclusively); commit() gives it the old file's permissions (and
+// owner, where the system permits), flushes it to disk and renames it over
+// the name. On a failure, or destroyed without a commit, the temporary file
+// is removed and the old file is left as it was. A symbolic link is kept:
+// the file it points to is the one replaced. Anything else (a device, a
+// pipe, a descriptor's name such as /dev/stdout) is opened and written as
+// it is. An existing file in a folder that takes no new file is written in
+// place, as the only way to write it at all.
 class OutputFile {
  public:
   explicit OutputFile(std::string name);
@@ -40,10 +53,20 @@ class OutputFile {
   const std::string& name() const { return name_; }
 
  private:
+  // The temporary file's permissions, owner, flush and rename; false on a
+  // failure.
+  bool finish_temp();
+
   std::string name_;
   int fd_ = -1;
   int failure_ = 0;  // 0, or the ErrorCode value of the first failure
   bool committed_ = false;
+  std::string temp_;        // the temporary file while it exists, else empty
+  std::string target_;      // the regular file it replaces at commit()
+  bool keeps_old_ = false;  // it replaces a file, whose mode and owner follow
+  mode_t mode_ = 0;
+  uid_t owner_ = 0;
+  gid_t group_ = 0;
 };
 
 // Creates or replaces `name` with `bytes` (an OutputFile written and
