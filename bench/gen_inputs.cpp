@@ -1,11 +1,14 @@
-// Writes the benchmark inputs, at full capacity, into a folder: tabsolve
-// dialogues, a dense flowcut network and a modconv model. The same seed
-// gives the same bytes.
+// Writes the benchmark inputs into a folder: tabsolve dialogues, dense
+// flowcut networks and modconv models, at full capacity and at smaller
+// sizes to show how the cost grows. The same seed gives the same bytes; the
+// full-capacity inputs of earlier rounds come first, so they keep theirs.
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -13,9 +16,13 @@ std::mt19937 rng(20261223U);
 
 int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
 
-// A feasible, bounded problem in equality form: positive costs, b = A x0
-// with x0 >= 0, so that phase I finds a basis and the minimum is finite.
-void tabsolve_phase1(std::ostream& f, int n, int m, const char* cuts) {
+// A problem in equality form with positive costs (so a minimum, if any, is
+// finite) and a phase I: b = A x0 + e with x0 >= 0 drawn from 0..3. With
+// `offset` e is 0 or 1 at random per row and the system may have no solution
+// x >= 0 (at 50 x 50 it has none: phase I ends above zero, the run prints
+// the infeasible message); without it e = 0 and the problem is feasible,
+// phase I finds a basis and phase II runs.
+void tabsolve_phase1(std::ostream& f, int n, int m, const char* cuts, bool offset) {
   f << n << "\n" << m << "\n";
   for (int j = 0; j < n; ++j) f << uniform(1, 9) << (j + 1 < n ? " " : "\n");
   std::vector<int> x0(static_cast<std::size_t>(n));
@@ -27,7 +34,7 @@ void tabsolve_phase1(std::ostream& f, int n, int m, const char* cuts) {
       b += static_cast<long>(a) * x0[static_cast<std::size_t>(j)];
       f << a << " ";
     }
-    f << b + uniform(0, 1) << "\n";
+    f << (offset ? b + uniform(0, 1) : b) << "\n";
   }
   f << "1\n0\n" << cuts << "\n";
 }
@@ -52,8 +59,8 @@ void tabsolve_basis(std::ostream& f) {
   f << "N\n";
 }
 
-void flowcut_dense(std::ostream& f) {
-  const int nodes = 50;
+// Every arc between `nodes` nodes, source 1 and sink `nodes`.
+void flowcut_dense(std::ostream& f, int nodes) {
   f << "1 " << nodes << "\n";
   for (int i = 1; i <= nodes; ++i) {
     for (int j = 1; j <= nodes; ++j) {
@@ -65,22 +72,26 @@ void flowcut_dense(std::ostream& f) {
 
 std::string name(const char* prefix, int k) { return prefix + std::to_string(k); }
 
-// 100 parameters, 500 variables, 200 rows and 3000 terms.
-void modconv_full(std::ostream& f) {
-  f << "$ FULL CAPACITY MODEL\n$PARAMETERS\n";
-  for (int p = 1; p <= 100; ++p)
+// At full capacity (`quarters` 4): 100 parameters, 500 variables, 200 rows
+// and 3000 terms; a quarter of each per quarter.
+void modconv_model(std::ostream& f, int quarters) {
+  const int params = 25 * quarters;
+  const int vars = 125 * quarters;
+  const int rows = 50 * quarters;
+  f << "$ " << (quarters == 4 ? "FULL CAPACITY" : "SMALLER") << " MODEL\n$PARAMETERS\n";
+  for (int p = 1; p <= params; ++p)
     f << "@" << name("P", p) << " = " << uniform(1, 999) << "." << uniform(0, 99) << "\n";
   f << "$VARIABLES\n";
-  for (int v = 1; v <= 500; ++v) f << name("X", v) << (v % 10 == 0 ? "\n" : " ");
+  for (int v = 1; v <= vars; ++v) f << name("X", v) << (v % 10 == 0 || v == vars ? "\n" : " ");
   f << "$EQUATIONS\n";
   int var = 0;
-  for (int r = 1; r <= 200; ++r) {
+  for (int r = 1; r <= rows; ++r) {
     f << name("R", r) << "..";
     for (int t = 0; t < 15; ++t) {
-      var = var % 500 + 1;
+      var = var % vars + 1;
       f << (t == 0 ? " " : (uniform(0, 1) != 0 ? " + " : " - "));
       if (uniform(0, 3) == 0) {
-        f << "@" << name("P", uniform(1, 100)) << " ";
+        f << "@" << name("P", uniform(1, params)) << " ";
       } else {
         f << uniform(1, 99) << "." << uniform(0, 9) << " ";
       }
@@ -96,8 +107,13 @@ void modconv_full(std::ostream& f) {
     }
   }
   f << "$BOUNDS\n";
-  for (int v = 1; v <= 500; v += 7) f << name("X", v) << " =L= " << uniform(10, 99) << "\n";
+  for (int v = 1; v <= vars; v += 7) f << name("X", v) << " =L= " << uniform(10, 99) << "\n";
   f << "$END\n";
+}
+
+void write(const std::string& path, const std::function<void(std::ostream&)>& body) {
+  std::ofstream f(path);
+  body(f);
 }
 
 }  // namespace
@@ -107,26 +123,24 @@ int main(int argc, char** argv) {
     std::cerr << "usage: gen_inputs DIR\n";
     return 2;
   }
-  const std::string dir = argv[1];
-  {
-    std::ofstream f(dir + "/tabsolve-phase1.txt");
-    tabsolve_phase1(f, 50, 50, "N");
+  const std::string dir = argv[1] + std::string("/");
+  write(dir + "tabsolve-phase1.txt", [](std::ostream& f) { tabsolve_phase1(f, 50, 50, "N", true); });
+  write(dir + "tabsolve-basis.txt", [](std::ostream& f) { tabsolve_basis(f); });
+  write(dir + "tabsolve-gomory.txt", [](std::ostream& f) { tabsolve_phase1(f, 30, 20, "S", true); });
+  write(dir + "flowcut-dense.txt", [](std::ostream& f) { flowcut_dense(f, 50); });
+  write(dir + "modconv-full.lp", [](std::ostream& f) { modconv_model(f, 4); });
+  // M rows and M variables, 2M columns with the artificial ones.
+  for (const int m : {10, 20, 30, 40, 50}) {
+    write(dir + "tabsolve-feasible-" + std::to_string(m) + ".txt",
+          [m](std::ostream& f) { tabsolve_phase1(f, m, m, "N", false); });
   }
-  {
-    std::ofstream f(dir + "/tabsolve-basis.txt");
-    tabsolve_basis(f);
+  for (const int nodes : {10, 25}) {
+    write(dir + "flowcut-dense-" + std::to_string(nodes) + ".txt",
+          [nodes](std::ostream& f) { flowcut_dense(f, nodes); });
   }
-  {
-    std::ofstream f(dir + "/tabsolve-gomory.txt");
-    tabsolve_phase1(f, 30, 20, "S");
-  }
-  {
-    std::ofstream f(dir + "/flowcut-dense.txt");
-    flowcut_dense(f);
-  }
-  {
-    std::ofstream f(dir + "/modconv-full.lp");
-    modconv_full(f);
+  for (const int quarters : {1, 2}) {
+    write(dir + "modconv-" + std::to_string(quarters) + "q.lp",
+          [quarters](std::ostream& f) { modconv_model(f, quarters); });
   }
   return 0;
 }
