@@ -18,27 +18,33 @@ constexpr int kEchoFieldsPerRecord = 10;
 
 void empty_record(console::RecordSink& out) { console::FreeRecord(out).end(); }
 
-// Writes the values of `value(k)`, k = 1..count, in the echo layout.
+// Writes the values of `value(k)`, k = 1..count, in the echo layout. Like
+// every write statement it makes at least one record: with no values (a
+// count of 0 or below) that is an empty line.
 template <typename Value>
 void echo_values(console::RecordSink& out, std::int32_t count, Value value) {
-  std::string rec;
-  for (std::int32_t k = 1; k <= count; k += kEchoFieldsPerRecord) {
-    rec.assign(" ");
-    for (std::int32_t f = k; f <= count && f < k + kEchoFieldsPerRecord; ++f) {
-      console::append_real_field(rec, value(f), 7, 3);
+  std::string rec(" ");
+  for (std::int32_t k = 1; k <= count; ++k) {
+    if (k > 1 && (k - 1) % kEchoFieldsPerRecord == 0) {
+      out.record(rec);
+      rec.assign(" ");
     }
-    out.record(rec);
+    console::append_real_field(rec, value(k), 7, 3);
   }
+  out.record(rec);
 }
 
 void dialogue(console::Console& con, Tabsolve& S) {
   Tableau& A = S.A;
   console::FreeRecord(con).text("numero di variabili =").end();
+  // Counts beyond the tables are refused at once; zero and negative counts
+  // go through the steps as written: empty loops and reads, and an index
+  // outside the tables (N < 0 in phase I) ends with the subscript report.
   con.read_values(S.N);
-  if (S.N < 1 || S.N > NMAX) console::stop(kBadVariableCount);
+  if (S.N > NMAX) console::stop(kTooManyVariables);
   console::FreeRecord(con).text("numero di vincoli   =").end();
   con.read_values(S.M);
-  if (S.M < 1 || S.M > MMAX) console::stop(kBadConstraintCount);
+  if (S.M > MMAX) console::stop(kTooManyConstraints);
 
   console::FreeRecord(con).text(" coeff. funzione obiettivo (MIN) =").end();
   {
@@ -80,17 +86,21 @@ void echo(console::RecordSink& out, Tabsolve& S) {
   empty_record(out);
   echo_values(out, S.N, [&](std::int32_t J) { return S.C(J); });
   empty_record(out);
+  // A row's coefficients, then its right-hand side (alone when N <= 0).
+  const std::int32_t coefficients = S.N > 0 ? S.N : 0;
   for (std::int32_t I = 1; I <= S.M; ++I) {
     empty_record(out);
-    echo_values(out, S.N + 1, [&](std::int32_t J) { return J <= S.N ? S.A(I, J) : S.A(I, 0); });
+    echo_values(out, coefficients + 1,
+                [&](std::int32_t J) { return J <= coefficients ? S.A(I, J) : S.A(I, 0); });
   }
   empty_record(out);
   console::FreeRecord(out).integer(S.PRIMAL).end();
   empty_record(out);
-  // The list ends with the first entry <= 0; after a full basis that is the
-  // 0 that stands beyond it, written without reading past the table.
-  for (std::int32_t I = 1; I <= S.M + 1; ++I) {
-    const std::int32_t entry = I <= S.M ? S.BASIS(I) : 0;
+  // The list ends with its first entry <= 0. The entries past the rows are
+  // still 0 here (also BASIS(1) when M <= 0); after a full basis the 0 that
+  // would stand beyond the table is written without reading past it.
+  for (std::int32_t I = 1;; ++I) {
+    const std::int32_t entry = I <= MMAX ? S.BASIS(I) : 0;
     console::FreeRecord(out).integer(entry).end();
     if (entry <= 0) break;
   }
@@ -101,7 +111,9 @@ void phase_one(console::RecordSink& out, Tabsolve& S) {
   const std::int32_t N = S.N;
   const std::int32_t M = S.M;
   if (S.PRIMAL != 1) console::stop(kDualNeedsBasis);
-  if (N + M > NMAX) console::stop(kPhase1TooLarge);
+  // In 64 bits: the counts may be negative down to -(2^31 - 1) each.
+  const std::int64_t last_artificial = std::int64_t{N} + M;
+  if (last_artificial > NMAX) console::stop(kPhase1TooLarge);
 
   for (std::int32_t I = 1; I <= M; ++I) {
     if (A(I, 0) < 0.0) {
@@ -116,7 +128,7 @@ void phase_one(console::RecordSink& out, Tabsolve& S) {
     S.BASIS(I) = J;
   }
   for (std::int32_t J = 0; J <= N; ++J) A(0, J) = 0.0;
-  for (std::int32_t J = N + 1; J <= N + M; ++J) A(0, J) = 1.0;
+  for (std::int32_t J = N + 1; J <= last_artificial; ++J) A(0, J) = 1.0;
 
   out.record(" PHASE 1  ");
   SIMPLEX(out, S, N + S.NART, M, 1, 0, S.ZSTAR);

@@ -14,8 +14,8 @@ inline constexpr std::string_view kDualNeedsBasis = " Dual simplex needs an adva
 inline constexpr std::string_view kPhase1Infeasible = "   THE PROBLEM IS INFEASIBLE     ";
 inline constexpr std::string_view kRedundantEquations = "PHASE I error: redundant equations";
 // Refusals of problems that do not fit the tables.
-inline constexpr std::string_view kBadVariableCount = "numero di variabili fuori dai limiti (da 1 a 100) !!!";
-inline constexpr std::string_view kBadConstraintCount = "numero di vincoli fuori dai limiti (da 1 a 50) !!!";
+inline constexpr std::string_view kTooManyVariables = "numero di variabili oltre 100 !!!";
+inline constexpr std::string_view kTooManyConstraints = "numero di vincoli oltre 50 !!!";
 inline constexpr std::string_view kPhase1TooLarge =
     "FASE 1 impossibile: variabili + vincoli oltre 100, serve una base iniziale !!!";
 
