@@ -1,0 +1,143 @@
+// lp2tab: the conversion to the solver's form.
+#include "lp2tab/convert.hpp"
+
+#include <cmath>
+
+#include "lp2tab/failure.hpp"
+#include "lp2tab/number_text.hpp"
+
+namespace lp2tab {
+namespace {
+
+// A row of the model's rows after the substitution of its columns.
+struct Substituted {
+  std::vector<Term> terms;
+  double shift = 0.0;  // the constant the offsets contribute
+};
+
+void check_finite(double v, const std::string& where) {
+  if (!std::isfinite(v)) refuse("a value overflows in the conversion (" + where + ")");
+}
+
+std::string relation_text(char relation) { return relation == '<' ? "<=" : relation == '>' ? ">=" : "="; }
+
+// True when 0 satisfies "0 relation rhs".
+bool holds_for_zero(char relation, double rhs) {
+  return relation == '<' ? 0.0 <= rhs : relation == '>' ? 0.0 >= rhs : rhs == 0.0;
+}
+
+}  // namespace
+
+Problem convert(const Model& m) {
+  Problem p;
+  p.sense = m.maximise ? -1.0 : 1.0;
+  p.constant = m.constant;
+
+  // The variable columns, and how each model column is read back.
+  p.readings.resize(m.columns.size());
+  for (std::size_t j = 0; j < m.columns.size(); ++j) {
+    const ModelColumn& c = m.columns[j];
+    Reading& r = p.readings[j];
+    const int source = static_cast<int>(j);
+    auto add = [&](ColumnRole role, double sign) {
+      p.columns.push_back({role, source, p.sense * sign * c.cost, c.integer});
+      r.parts.push_back({static_cast<int>(p.columns.size()), sign});
+    };
+    switch (c.bounds.kind) {
+      case BoundKind::kFree:
+        r.offset = 0.0;
+        add(ColumnRole::kPositivePart, 1.0);
+        add(ColumnRole::kNegativePart, -1.0);
+        break;
+      case BoundKind::kLower:
+      case BoundKind::kDouble:
+        r.offset = c.bounds.lo;
+        add(ColumnRole::kVariable, 1.0);
+        break;
+      case BoundKind::kUpper:
+        r.offset = c.bounds.up;
+        add(ColumnRole::kMirrored, -1.0);
+        break;
+      case BoundKind::kFixed:
+        r.offset = c.bounds.lo;
+        p.notes.push_back(c.name + " is fixed at " + number_text(c.bounds.lo) + ": substituted, no column");
+        break;
+    }
+    p.constant += c.cost * r.offset;
+    check_finite(p.constant, "the objective's constant, at " + c.name);
+  }
+
+  // The model's rows over the tableau columns.
+  std::vector<Substituted> sub(m.rows.size());
+  for (std::size_t j = 0; j < m.columns.size(); ++j) {
+    const Reading& r = p.readings[j];
+    for (const Entry& e : m.columns[j].entries) {
+      Substituted& s = sub[static_cast<std::size_t>(e.row)];
+      for (const Term& part : r.parts) s.terms.push_back({part.column, e.value * part.value});
+      s.shift += e.value * r.offset;
+      check_finite(s.shift,
+                   "row " + m.rows[static_cast<std::size_t>(e.row)].name + ", at " + m.columns[j].name);
+    }
+  }
+
+  auto add_row = [&](RowRole role, int source, const std::string& name, char relation, double limit,
+                     std::vector<Term> terms, double shift) {
+    const double rhs = limit - shift;
+    check_finite(rhs, "the right-hand side of " + name);
+    if (terms.empty() && holds_for_zero(relation, rhs)) {
+      p.notes.push_back(name + " " + relation_text(relation) + " " + number_text(limit) +
+                        " has no coefficient left, and 0 satisfies it: left out");
+      return;
+    }
+    Row row{role, source, relation, limit, std::move(terms), rhs, false, rhs, 0, 0.0};
+    if (relation != '=') row.slack_value = relation == '<' ? 1.0 : -1.0;
+    if (rhs < 0.0) {
+      row.negated = true;
+      row.rhs = -rhs;
+      for (Term& t : row.terms) t.value = -t.value;
+      row.slack_value = -row.slack_value;
+    }
+    p.rows.push_back(std::move(row));
+  };
+  for (std::size_t i = 0; i < m.rows.size(); ++i) {
+    const ModelRow& r = m.rows[i];
+    const int source = static_cast<int>(i);
+    const Substituted& s = sub[i];
+    switch (r.bounds.kind) {
+      case BoundKind::kFree: p.notes.push_back("row " + r.name + " has no limit: left out"); break;
+      case BoundKind::kUpper:
+        add_row(RowRole::kRow, source, r.name, '<', r.bounds.up, s.terms, s.shift);
+        break;
+      case BoundKind::kLower:
+        add_row(RowRole::kRow, source, r.name, '>', r.bounds.lo, s.terms, s.shift);
+        break;
+      case BoundKind::kFixed:
+        add_row(RowRole::kRow, source, r.name, '=', r.bounds.lo, s.terms, s.shift);
+        break;
+      case BoundKind::kDouble:
+        add_row(RowRole::kRangeUpper, source, r.name, '<', r.bounds.up, s.terms, s.shift);
+        add_row(RowRole::kRangeLower, source, r.name, '>', r.bounds.lo, s.terms, s.shift);
+        break;
+    }
+  }
+  for (std::size_t j = 0; j < m.columns.size(); ++j) {
+    const ModelColumn& c = m.columns[j];
+    if (c.bounds.kind != BoundKind::kDouble) continue;
+    const Reading& r = p.readings[j];
+    add_row(RowRole::kUpperBound, static_cast<int>(j), c.name, '<', c.bounds.up, {{r.parts[0].column, 1.0}},
+            c.bounds.lo);
+  }
+
+  // The slack and surplus columns, in row order, after the variables.
+  for (std::size_t i = 0; i < p.rows.size(); ++i) {
+    Row& row = p.rows[i];
+    if (row.relation == '=') continue;
+    p.columns.push_back(
+        {row.relation == '<' ? ColumnRole::kSlack : ColumnRole::kSurplus, static_cast<int>(i), 0.0, false});
+    row.slack = static_cast<int>(p.columns.size());
+  }
+  for (const Column& c : p.columns) check_finite(c.cost, "a cost");
+  return p;
+}
+
+}  // namespace lp2tab

@@ -1,0 +1,85 @@
+// lp2tab: the conversion of a model to the solver's form: minimise c x
+// subject to A x = b, x >= 0, with b >= 0 row by row.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lp2tab/model.hpp"
+
+namespace lp2tab {
+
+// A coefficient of a tableau column (numbered from 1, as in the dialogue).
+struct Term {
+  int column;
+  double value;
+};
+
+// What a tableau column stands for.
+enum class ColumnRole {
+  kVariable,      // a model column (shifted by its lower bound when that is not 0)
+  kPositivePart,  // a free model column is the positive part minus the negative part
+  kNegativePart,
+  kMirrored,  // a column with only an upper bound u: the model column is u minus it
+  kSlack,     // of a "<=" row
+  kSurplus,   // of a ">=" row
+};
+
+struct Column {
+  ColumnRole role;
+  int source;  // model column for the first four roles, tableau row (from 0) for slack and surplus
+  double cost;
+  bool integer;  // the model column is integer (slack and surplus: false)
+};
+
+// Where a tableau row comes from.
+enum class RowRole {
+  kRow,         // a model row with one limit, or an equation
+  kRangeUpper,  // the two rows of a model row with two limits
+  kRangeLower,
+  kUpperBound,  // the upper bound of a model column with two bounds
+};
+
+struct Row {
+  RowRole role;
+  int source;               // model row, or model column for kUpperBound
+  char relation;            // '<', '>' or '=': the model's relation
+  double limit;             // the model's limit
+  std::vector<Term> terms;  // by increasing column, after the shifts and any negation
+  double rhs;               // >= 0
+  bool negated;             // multiplied by -1 for a negative right-hand side
+  double shifted_rhs;       // the right-hand side before any negation
+  int slack;                // the slack or surplus column, 0 for an equation
+  double slack_value;       // its coefficient here: 1 or -1
+};
+
+// A model column read back from the tableau columns: offset + sum of
+// value * x_column.
+struct Reading {
+  double offset;
+  std::vector<Term> parts;
+};
+
+struct Problem {
+  std::vector<Column> columns;    // x1..xN
+  std::vector<Row> rows;          // rows 1..M
+  std::vector<Reading> readings;  // one for each model column
+  // The model's objective is sense * z + constant, z being the tableau's.
+  double sense;
+  double constant;
+  std::vector<std::string> notes;  // what was left out or substituted, one a line
+};
+
+// Converts `m`: a maximisation is negated; "<=" rows get a slack column,
+// ">=" rows a surplus column; a row with two limits becomes two rows; lower
+// bounds other than 0 are shifted out, upper bounds of columns with two
+// bounds become rows, fixed columns are substituted, free columns split and
+// columns with only an upper bound mirrored; rows with a negative right-hand
+// side are multiplied by -1. Free rows, and rows without coefficients that
+// 0 satisfies, are left out. The variable columns come first, in model
+// order, then one slack or surplus column for each row that has one, in row
+// order; the rows are the model's, then the upper-bound rows. Refuses a
+// model whose values overflow in the shifts.
+Problem convert(const Model& m);
+
+}  // namespace lp2tab

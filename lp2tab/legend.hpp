@@ -1,0 +1,21 @@
+// lp2tab: the legend of a dialogue: which column and row of the solver's
+// problem is which part of the model, and how the model's objective and
+// variables are read back from the last tableau.
+#pragma once
+
+#include <string>
+
+#include "lp2tab/convert.hpp"
+#include "lp2tab/model.hpp"
+#include "lp2tab/reader.hpp"
+#include "lp2tab/start.hpp"
+
+namespace lp2tab {
+
+// The legend's lines, each ending in LF. The objective and variable lines
+// read "  NAME = EXPRESSION", the expression a sum of "z" or "xj" terms
+// with signs and a constant last, such as "-x2 + 30" or "-z + 3".
+std::string legend_text(const Model& m, const Problem& p, const Start& start, bool cuts,
+                        const std::string& path, Format format);
+
+}  // namespace lp2tab

@@ -1,0 +1,88 @@
+// lp2tab: the start, the capacity and the cut conditions.
+#include "lp2tab/start.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "lp2tab/failure.hpp"
+#include "lp2tab/number_text.hpp"
+
+namespace lp2tab {
+namespace {
+
+std::string row_label(const Model& m, const Problem& p, std::size_t i) {
+  const Row& r = p.rows[i];
+  const std::string& name = r.role == RowRole::kUpperBound
+                                ? m.columns[static_cast<std::size_t>(r.source)].name
+                                : m.rows[static_cast<std::size_t>(r.source)].name;
+  return "row " + std::to_string(i + 1) + " (" + name + ")";
+}
+
+bool integral(double v) { return std::floor(v) == v; }
+
+}  // namespace
+
+Start choose_start(const Problem& p, bool dual) {
+  Start s{StartKind::kPhaseOne, {}};
+  bool every_row_has_slack = true;
+  bool feasible = true;
+  for (const Row& r : p.rows) {
+    if (r.slack == 0) {
+      every_row_has_slack = false;
+    } else if (r.slack_value < 0.0 && r.rhs != 0.0) {
+      // The basic slack takes rhs / -1 < 0.
+      feasible = false;
+    }
+  }
+  if (dual) {
+    if (!every_row_has_slack)
+      refuse("--dual: the dual method starts from the slack basis, and an equation has no slack column");
+    for (std::size_t j = 0; j < p.columns.size(); ++j) {
+      if (p.columns[j].cost < 0.0)
+        refuse("--dual: the slack basis is not dual feasible: x" + std::to_string(j + 1) + " costs " +
+               number_text(p.columns[j].cost) + " (below 0)");
+    }
+    s.kind = StartKind::kDualSlackBasis;
+  } else if (every_row_has_slack && feasible) {
+    s.kind = StartKind::kPrimalSlackBasis;
+  } else {
+    return s;
+  }
+  for (const Row& r : p.rows) s.basis.push_back(r.slack);
+  return s;
+}
+
+void check_capacity(const Problem& p, const Start& start) {
+  const int N = static_cast<int>(p.columns.size());
+  const int M = static_cast<int>(p.rows.size());
+  const bool phase_one = start.kind == StartKind::kPhaseOne;
+  const std::string sizes = "after the conversion it has N = " + std::to_string(N) +
+                            " columns and M = " + std::to_string(M) + " rows" +
+                            (phase_one ? " and needs a phase I (N + M = " + std::to_string(N + M) + ")" : "");
+  const std::string limits = "tabsolve holds 1 to " + std::to_string(kMaxRows) + " rows and 1 to " +
+                             std::to_string(kMaxColumns) +
+                             " columns, and a phase I needs N + M <= " + std::to_string(kMaxColumns);
+  if (N < 1 || M < 1 || N > kMaxColumns || M > kMaxRows || (phase_one && N + M > kMaxColumns))
+    refuse("the model does not fit tabsolve: " + sizes + "; " + limits);
+}
+
+void check_cuts(const Model& m, const Problem& p) {
+  const std::string why = "--gomory: the cuts need every column integer, slacks included, and integral data";
+  for (const Column& c : p.columns) {
+    if ((c.role != ColumnRole::kSlack && c.role != ColumnRole::kSurplus) && !c.integer)
+      refuse(why + "; " + m.columns[static_cast<std::size_t>(c.source)].name + " is not integer");
+  }
+  for (std::size_t i = 0; i < p.rows.size(); ++i) {
+    const Row& r = p.rows[i];
+    for (const Term& t : r.terms) {
+      if (!integral(t.value))
+        refuse(why + "; " + row_label(m, p, i) + " has the coefficient " + number_text(t.value) + " for x" +
+               std::to_string(t.column));
+    }
+    if (!integral(r.rhs))
+      refuse(why + "; " + row_label(m, p, i) + " has the right-hand side " + number_text(r.shifted_rhs) +
+             " after the conversion");
+  }
+}
+
+}  // namespace lp2tab

@@ -1,0 +1,43 @@
+// lp2tab: how the solver starts (method and basis), its capacity, and the
+// conditions of the Gomory cuts.
+#pragma once
+
+#include <vector>
+
+#include "lp2tab/convert.hpp"
+#include "lp2tab/model.hpp"
+
+namespace lp2tab {
+
+// The solver's tables: rows 1..50 and columns 1..100; a phase I adds one
+// artificial column per row.
+inline constexpr int kMaxRows = 50;
+inline constexpr int kMaxColumns = 100;
+
+enum class StartKind {
+  kPrimalSlackBasis,  // the slack and surplus columns are a feasible basis
+  kDualSlackBasis,    // they are a dual feasible basis, and the dual method was asked for
+  kPhaseOne,          // no feasible slack basis: the solver's phase I
+};
+
+struct Start {
+  StartKind kind;
+  std::vector<int> basis;  // the basic column of each row; empty for a phase I
+};
+
+// The start for `p`: the slack basis, primal, when every row has a slack or
+// surplus column whose basic solution is >= 0; otherwise a phase I. With
+// `dual`, the slack basis and the dual method, refused unless every row has
+// a slack or surplus column and every cost is >= 0.
+Start choose_start(const Problem& p, bool dual);
+
+// Refuses a problem the solver cannot hold with this start, giving its
+// sizes and the limits.
+void check_capacity(const Problem& p, const Start& start);
+
+// Refuses the Gomory cuts unless every tableau column, slacks included, is
+// integer and every coefficient and right-hand side is integral (the cuts
+// come from the constraint rows and take every variable as integer).
+void check_cuts(const Model& m, const Problem& p);
+
+}  // namespace lp2tab
