@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -29,8 +30,8 @@
 namespace tabsolve {
 namespace {
 
-// X*DD + 0.5 must stay below this for its truncation to fit 32 bits.
-constexpr double kNumeratorLimit = 2147483648.0;
+// X*DD + 0.5 must stay below this, 2^31, for its truncation to fit 32 bits.
+constexpr double kNumeratorLimit = static_cast<double>(std::numeric_limits<std::int32_t>::max()) + 1.0;
 
 // One step of the search: the numerator nearest to X*DD and its error.
 struct Step {
@@ -64,7 +65,6 @@ constexpr Windows kWindows = make_windows(kPieces);
 constexpr NumberTexts kNumberTexts = make_number_texts();
 constexpr NumeratorTexts kNumeratorTexts = make_numerator_texts();
 constexpr DenTexts kDenTexts = make_den_texts();
-static_assert(kMaxDen == tabsolve::kMaxDen && kPrec == PREC);
 static_assert(kFractionTable.value[kFractions - 1] == 1.0);
 static_assert(kWindows.most_per_bucket <= 2);
 
@@ -124,7 +124,8 @@ Fraction find_fraction(double VAL, double RINF) {
 
   // X is below 2^20: the truncation is the floor, and the rest is exact.
   const double frac = X - static_cast<double>(static_cast<std::int32_t>(X));
-  const std::int32_t first = putval_table::first_denominator(frac);
+  const std::int32_t first =
+      putval_table::window_denominator(static_cast<std::uint32_t>(frac * putval_table::kPositionScale));
 
   if (first <= kMaxDen) {
     for (std::int32_t DD = first; DD <= kMaxDen; ++DD) {
@@ -150,24 +151,12 @@ void put_cell(char* cell, const Fraction& f, char CH) {
   putval_table::put_cell_of(cell, f.negative ? -static_cast<std::int64_t>(f.NUM) : f.NUM, f.DEN, CH);
 }
 
-void append_cell(std::string& line, const Fraction& f, char CH) {
-  char cell[kCellWidth + 1];
-  put_cell(cell, f, CH);
-  line.append(cell, kCellWidth);
-}
-
-void putval_search(const Precision& PRECISION, double VAL, char CH, char* cell, PrintScratch& print) {
+void put_searched_cell(const Precision& PRECISION, double VAL, char CH, char* cell, PrintScratch& print) {
   const Fraction f = find_fraction(VAL, PRECISION.RINF);
   put_cell(cell, f, CH);
   if (f.warning && print.n_warnings < static_cast<std::int32_t>(print.warnings.size())) {
     print.warnings[static_cast<std::size_t>(print.n_warnings++)] = CellWarning{f.X, f.NUM, f.DEN, f.ERRMIN};
   }
-}
-
-void PUTVAL(const Precision& PRECISION, double VAL, char CH, PrintScratch& print) {
-  char cell[kCellWidth + 1];
-  PUTVAL(PRECISION, VAL, CH, cell, print);
-  print.line.append(cell, kCellWidth);
 }
 
 namespace {

@@ -2,8 +2,8 @@
 // holding the best fraction with a denominator up to 200.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <string>
 
 #include "console/console.hpp"
 #include "tabsolve/putval_table.hpp"
@@ -11,10 +11,9 @@
 
 namespace tabsolve {
 
-// The accuracy that ends the search: a single-precision 1.0e-4 widened.
-inline constexpr double PREC = putval_table::kPrec;
-// Denominators tried, 1..kMaxDen.
-inline constexpr std::int32_t kMaxDen = putval_table::kMaxDen;
+// PREC and kMaxDen are set in putval_table.hpp, beside the tables built
+// from them.
+
 // Width of a cell.
 inline constexpr std::size_t kCellWidth = 7;
 
@@ -33,7 +32,9 @@ struct Fraction {
 // denominator on equal errors). The search never forms a numerator of 32
 // bits or more: it ends before such a denominator, and a value too large
 // (or not a number) already at denominator 1 gives DEN = 0.
-// This is the search done one denominator after the other, as stated.
+// This is the search done one denominator after the other, as stated: the
+// reference the tests hold find_fraction and PUTVAL to, and find_fraction's
+// own way for the values its tables do not settle. Nothing else calls it.
 Fraction find_fraction_plain(double VAL, double RINF);
 
 // The same result as find_fraction_plain for every value, found through a
@@ -52,26 +53,47 @@ Fraction find_fraction(double VAL, double RINF);
 // DEN = 0.
 void put_cell(char* cell, const Fraction& f, char CH);
 
-// Appends the cell of `f` with the marker CH.
-void append_cell(std::string& line, const Fraction& f, char CH);
+// PUTVAL's way for the values its quick cases do not settle: the cell of
+// put_cell(find_fraction(VAL)) with the marker CH at `cell`, its warning, if
+// any, kept in `print`.
+void put_searched_cell(const Precision& PRECISION, double VAL, char CH, char* cell, PrintScratch& print);
 
-// The search and the cell of PUTVAL for any value, its warning kept.
-void putval_search(const Precision& PRECISION, double VAL, char CH, char* cell, PrintScratch& print);
+// A row's values for PUTVAL: at most NMAX + 1, and one more that is read
+// but never shown (the quick cases go two at a time).
+using RowValues = std::array<double, static_cast<std::size_t>(NMAX + 2)>;
 
-// PUTVAL: writes the cell of VAL at `cell` (as put_cell) and keeps its
-// warning, if any, for write_cell_warnings. The usual cases are worked out
-// here, inline in the tableau printer's loop.
-inline void PUTVAL(const Precision& PRECISION, double VAL, char CH, char* cell, PrintScratch& print) {
-  const putval_table::QuickFraction q = putval_table::quick_fraction(VAL);
-  if (PRECISION.RINF > 1.0 && q.DEN != 0) {
-    putval_table::put_cell_of(cell, q.NUM, q.DEN, CH);
-  } else {
-    putval_search(PRECISION, VAL, CH, cell, print);
+// PUTVAL for a run of a row's entries: writes the cells of values[from],
+// ..., values[from + count - 1] one after the other from `cells` (room for
+// kCellWidth * count + 1; the byte after the last cell may be overwritten),
+// "*" as the marker of the cell of values[marked] and a blank in the others,
+// and keeps the warning of every cell that has one, in order, for
+// write_cell_warnings. Each cell is put_cell of find_fraction of its value:
+// the quick cases of putval_table.hpp settle the usual values, two at a
+// time and without branches on the values, so that a run's values go
+// through the processor side by side; put_searched_cell the others.
+// values[from + count] is read too, so it must be set (to any value).
+// Inline, so that the printer's calls are worked out in its own loop.
+inline void PUTVAL(const Precision& PRECISION, const RowValues& values, std::int32_t from, std::int32_t count,
+                   std::int32_t marked, char* cells, PrintScratch& print) {
+  // No member initializers in QuickFraction: nothing is cleared here.
+  std::array<putval_table::QuickFraction, std::tuple_size_v<RowValues>> quick;
+  const double* const first = values.data() + from;
+  for (std::int32_t k = 0; k < count; k += 2) putval_table::quick_fraction_pair(first + k, quick.data() + k);
+  // The quick cases rest on every error being below RINF.
+  const bool quick_allowed = PRECISION.RINF > 1.0;
+  char* cell = cells;
+  for (std::int32_t k = 0; k < count; ++k) {
+    const putval_table::QuickFraction q = quick[static_cast<std::size_t>(k)];
+    const bool is_marked = from + k == marked;
+    if (quick_allowed && q.DEN != 0) {
+      putval_table::put_blank_cell(cell, q.NUM, q.DEN);
+      if (is_marked) cell[putval_table::marker_place(q.DEN)] = '*';
+    } else {
+      put_searched_cell(PRECISION, first[k], is_marked ? '*' : ' ', cell, print);
+    }
+    cell += kCellWidth;
   }
 }
-
-// PUTVAL appending the cell to the printer's line.
-void PUTVAL(const Precision& PRECISION, double VAL, char CH, PrintScratch& print);
 
 // Writes the kept warnings, one free-format record " convert-warning:
 // value,num,den,err=" with X, NUM, DEN and ERRMIN each, and forgets them.

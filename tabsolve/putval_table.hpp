@@ -12,11 +12,16 @@
 #include <cstdint>
 #include <cstring>
 
-namespace tabsolve::putval_table {
+namespace tabsolve {
 
+// Denominators tried, 1..kMaxDen.
 inline constexpr std::int32_t kMaxDen = 200;
 // The accuracy that ends the search: a single-precision 1.0e-4 widened.
-inline constexpr double kPrec = static_cast<double>(1.0e-4f);
+inline constexpr double PREC = static_cast<double>(1.0e-4f);
+
+}  // namespace tabsolve
+
+namespace tabsolve::putval_table {
 
 // The sorted fractions, and for each of kBuckets equal slices of [0, 1)
 // the last fraction not above the slice's start.
@@ -57,7 +62,7 @@ constexpr Fractions make_fractions() {
   return t;
 }
 
-// Positions are fixed-point: F = floor(frac * 2^31). Fraction j counts for
+// Positions are fixed-point: F = floor(frac * 2^31), kPositionBits bits. Fraction j counts for
 // F when lo_j <= F <= hi_j, the window value_j -+ half_width widened
 // outward by a unit or two of 2^-31 (so it holds every F whose frac lies in
 // the real window). The smallest denominator of the fractions that count
@@ -65,8 +70,12 @@ constexpr Fractions make_fractions() {
 // The positions are cut into kWindowBuckets slices of 2^16; a slice holds
 // at most two edges, and its record gives the denominator at the slice's
 // start and after each edge inside it, with the edges' offsets in the slice.
-inline constexpr std::size_t kWindowBuckets = 32768;
+inline constexpr int kPositionBits = 31;
+inline constexpr double kPositionScale = static_cast<double>(std::uint64_t{1} << kPositionBits);
+inline constexpr std::uint32_t kLastPosition = (std::uint32_t{1} << kPositionBits) - 1;
 inline constexpr int kWindowShift = 16;
+inline constexpr std::uint32_t kInBucket = (std::uint32_t{1} << kWindowShift) - 1;
+inline constexpr std::size_t kWindowBuckets = std::size_t{1} << (kPositionBits - kWindowShift);
 
 struct WindowBucket {
   std::uint16_t at[2] = {0, 0};       // offsets of the edges; a missing edge is 0
@@ -89,8 +98,8 @@ struct Pieces {
 };
 
 constexpr Pieces make_pieces(const Fractions& t, double half_width) {
-  constexpr double kScale = 2147483648.0;
-  constexpr std::int64_t kLast = 2147483647;
+  constexpr double kScale = kPositionScale;
+  constexpr std::int64_t kLast = kLastPosition;
   std::array<std::int64_t, kFractions> lo{};
   std::array<std::int64_t, kFractions> hi{};
   for (std::size_t j = 0; j < kFractions; ++j) {
@@ -243,7 +252,7 @@ extern const NumeratorTexts kNumeratorTexts;
 extern const DenTexts kDenTexts;
 // Half-width of the window of candidate fractions: PREC and a margin that
 // covers the rounding of every error and of the window's own bounds.
-inline constexpr double kWindow = kPrec + 1.0e-8;
+inline constexpr double kWindow = PREC + 1.0e-8;
 // The fast cases handle magnitudes below this; their computed errors are
 // within 2^-32 of the true ones.
 inline constexpr double kFastLimit = 1048576.0;
@@ -253,17 +262,8 @@ inline constexpr double kFastLimit = 1048576.0;
 // and NUM is within 1/2 of it, so the difference is exact; when it is below
 // DEN*kSureSlope - kSureOffset, the true error is below PREC - 2e-10 and the
 // computed one, within 2^-32 of it, below PREC.
-inline constexpr double kSureSlope = kPrec - 2.0e-10;
+inline constexpr double kSureSlope = PREC - 2.0e-10;
 inline constexpr double kSureOffset = 4.0e-8;
-
-// The smallest denominator of the fractions within kWindow of frac
-// (0 <= frac < 1), kMaxDen + 1 when there is none.
-inline std::int32_t first_denominator(double frac) {
-  const auto F = static_cast<std::uint32_t>(static_cast<std::uint64_t>(frac * 2147483648.0));
-  const WindowBucket& r = kWindows.bucket[F >> kWindowShift];
-  const std::uint32_t at = F & 0xFFFFU;
-  return r.first[(at >= r.at[0] ? 1 : 0) + (at >= r.at[1] ? 1 : 0)];
-}
 
 // The cell of the signed numerator NUM over DEN (0 to 200) with a blank
 // marker, written as 8 characters (the last one spare): a whole number (DEN
@@ -302,17 +302,18 @@ inline void put_cell_of(char* cell, std::int64_t NUM, std::int32_t DEN, char CH)
 // window brings clearly within PREC (a whole number takes the same steps:
 // its window gives denominator 1). The cell is then put_cell_of(cell, NUM,
 // DEN, CH).
+// (No member initializers: a row's worth is set up by every printed row.)
 struct QuickFraction {
-  std::int32_t NUM = 0;  // signed: negative for a value below 0
-  std::int32_t DEN = 0;  // 1..200, or 0 when the search must settle the value
+  std::int32_t NUM;  // signed: negative for a value below 0
+  std::int32_t DEN;  // 1..200, or 0 when the search must settle the value
 };
 
 // The smallest denominator of the fractions within kWindow of the position
-// F = floor(frac * 2^31), kMaxDen + 1 when there is none (as
-// first_denominator, without a branch).
+// F (at most kLastPosition), kMaxDen + 1 when there is none; without a
+// branch.
 inline std::int32_t window_denominator(std::uint32_t F) {
   const WindowBucket& r = kWindows.bucket[F >> kWindowShift];
-  const std::uint32_t at = F & 0xFFFFU;
+  const std::uint32_t at = F & kInBucket;
   return r.first[static_cast<int>(at >= r.at[0]) + static_cast<int>(at >= r.at[1])];
 }
 
@@ -334,14 +335,10 @@ inline constexpr DenValues kDenValues = make_den_values();
 inline constexpr double kRoundPositions = 4503599627370496.0;
 inline constexpr double kRoundNumerators = 6755399441055744.0;
 
-inline std::uint64_t bits_of(double v) {
-  std::uint64_t b = 0;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
-// Works out the quick case of VAL without a branch on the value, so that
-// the values of a whole row go through the processor side by side.
+// Works out the quick cases of VAL[0] and VAL[1] without a branch on the
+// values, with the same operations on both lanes of vector registers (the
+// compiler's vector types), so that the values of a whole row go through the
+// processor side by side.
 //
 // The position of X's fractional part is X * 2^31 (exact below 2^51)
 // rounded to the nearest integer, its low 31 bits: one more than the
@@ -351,29 +348,6 @@ inline std::uint64_t bits_of(double v) {
 // own result, else the search settles the value. The numerator is X * DEN
 // rounded to the nearest integer, which is the search's truncation of
 // X * DEN + 0.5 except at a half, where the error is far from PREC.
-inline QuickFraction quick_fraction(double VAL) {
-  const double magnitude = std::fabs(VAL);
-  const bool near = magnitude < kFastLimit;  // false for a NaN
-  const double X = near ? magnitude : 0.0;
-  const auto F = static_cast<std::uint32_t>(bits_of(X * 2147483648.0 + kRoundPositions)) & 0x7FFFFFFFU;
-  const std::int32_t DEN = window_denominator(F);
-  const double den = kDenValues.value[static_cast<std::size_t>(DEN)];
-  const double scaled = X * den;
-  const double rounded = scaled + kRoundNumerators;
-  const auto NUM = static_cast<std::int32_t>(bits_of(rounded));
-  // Clearly within PREC without the division: see kSureSlope.
-  const double off = std::fabs(scaled - (rounded - kRoundNumerators));
-  const bool sure = off < den * kSureSlope - kSureOffset;
-  const bool settled = near & (DEN <= kMaxDen) & sure;
-  const std::int32_t negative = VAL < 0.0;
-  QuickFraction q;
-  q.NUM = (NUM ^ -negative) + negative;
-  q.DEN = DEN & -static_cast<std::int32_t>(settled);
-  return q;
-}
-
-// quick_fraction of two values at once, with the same operations on both
-// lanes of vector registers (the compiler's vector types).
 inline void quick_fraction_pair(const double* VAL, QuickFraction* q) {
   using Doubles = double __attribute__((vector_size(16)));
   using Words = std::int64_t __attribute__((vector_size(16)));
@@ -383,7 +357,7 @@ inline void quick_fraction_pair(const double* VAL, QuickFraction* q) {
   const auto magnitude = reinterpret_cast<Doubles>(reinterpret_cast<Words>(v) & kNoSign);
   const Words near = magnitude < kFastLimit;  // all ones or zero; zero for a NaN
   const auto X = reinterpret_cast<Doubles>(reinterpret_cast<Words>(magnitude) & near);
-  const Words F = reinterpret_cast<Words>(X * 2147483648.0 + kRoundPositions) & 0x7FFFFFFF;
+  const Words F = reinterpret_cast<Words>(X * kPositionScale + kRoundPositions) & kLastPosition;
   const std::int32_t DEN0 = window_denominator(static_cast<std::uint32_t>(F[0]));
   const std::int32_t DEN1 = window_denominator(static_cast<std::uint32_t>(F[1]));
   const Doubles den = {kDenValues.value[static_cast<std::size_t>(DEN0)],

@@ -111,11 +111,9 @@ struct CellWarning {
   double ERRMIN = 0.0;
 };
 
-// Scratch of the tableau printer, reserved once per run: the line being
-// built and the warnings of its cells.
+// Scratch of the tableau printer, one per run: the warnings of the cells
+// of the row being printed.
 struct PrintScratch {
-  PrintScratch() { line.reserve(static_cast<std::size_t>(16 + 7 * (NMAX + 1))); }
-  std::string line;
   std::array<CellWarning, static_cast<std::size_t>(NMAX + 1)> warnings{};
   std::int32_t n_warnings = 0;
 };

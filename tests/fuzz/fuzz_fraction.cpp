@@ -59,14 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool same = bits_of(fast.X) == bits_of(plain.X) && fast.NUM == plain.NUM && fast.DEN == plain.DEN &&
                     bits_of(fast.ERRMIN) == bits_of(plain.ERRMIN) && fast.negative == plain.negative &&
                     fast.warning == plain.warning;
+  // The cell the tableau printer shows, through its quick cases or the
+  // search, marked or not.
   static tabsolve::PrintScratch print;
-  const tabsolve::Precision P;
+  tabsolve::RowValues values{};
+  values[0] = v;
   char cell[tabsolve::kCellWidth + 1] = {};
   char want[tabsolve::kCellWidth + 1] = {};
-  const char marker = (size > 9 && (data[9] & 1) != 0) ? '*' : ' ';
+  const bool marked = size > 9 && (data[9] & 1) != 0;
   print.n_warnings = 0;
-  tabsolve::PUTVAL(P, v, marker, cell, print);
-  tabsolve::put_cell(want, plain, marker);
+  tabsolve::PUTVAL(tabsolve::Precision{}, values, 0, 1, marked ? 0 : -1, cell, print);
+  tabsolve::put_cell(want, plain, marked ? '*' : ' ');
   const bool same_cell =
       std::memcmp(cell, want, tabsolve::kCellWidth) == 0 && print.n_warnings == (plain.warning ? 1 : 0);
   if (!same || !same_cell) {

@@ -1,6 +1,6 @@
 // The fast fraction search against the plain one, denominator after
 // denominator: the same fraction, error and warning for every value, and the
-// same cell from PUTVAL. Values: random doubles of every kind, small
+// same cells from PUTVAL, the printer's own path. Values: random doubles of every kind, small
 // fractions p/q (q up to 400) with tiny perturbations, values at the edge of
 // PREC and of the search's window, midpoints between close fractions,
 // integers, huge and special values, and the entries of real tableaux
@@ -57,30 +57,26 @@ std::string difference(double v, PrintScratch& print) {
   const bool same = bits_of(fast.X) == bits_of(plain.X) && fast.NUM == plain.NUM && fast.DEN == plain.DEN &&
                     bits_of(fast.ERRMIN) == bits_of(plain.ERRMIN) && fast.negative == plain.negative &&
                     fast.warning == plain.warning;
-  char cell[kCellWidth + 1] = {};
-  char want[kCellWidth + 1] = {};
-  const Precision P;
+  // The cells the printer shows, through its two-at-a-time quick cases,
+  // with a value of another kind beside it, the first one marked.
+  RowValues values{};
+  values[0] = v;
+  values[1] = -v / 3.0;
+  char cells[2 * kCellWidth + 1] = {};
+  char want[2 * kCellWidth + 1] = {};
   print.n_warnings = 0;
-  PUTVAL(P, v, '*', cell, print);
+  PUTVAL(Precision{}, values, 0, 2, 0, cells, print);
+  const Fraction beside = find_fraction_plain(values[1], kRinf);
   put_cell(want, plain, '*');
-  const bool same_cell =
-      std::memcmp(cell, want, kCellWidth) == 0 && print.n_warnings == (plain.warning ? 1 : 0);
-  // The row printer's two-at-a-time form of the quick cases, with a second
-  // value of another kind beside it.
-  const double pair[2] = {v, -v / 3.0};
-  putval_table::QuickFraction two[2];
-  putval_table::quick_fraction_pair(pair, two);
-  const putval_table::QuickFraction one[2] = {putval_table::quick_fraction(pair[0]),
-                                              putval_table::quick_fraction(pair[1])};
-  const bool same_pair = two[0].NUM == one[0].NUM && two[0].DEN == one[0].DEN && two[1].NUM == one[1].NUM &&
-                         two[1].DEN == one[1].DEN;
-  if (same && same_cell && same_pair) return {};
+  put_cell(want + kCellWidth, beside, ' ');
+  const bool same_cell = std::memcmp(cells, want, 2 * kCellWidth) == 0 &&
+                         print.n_warnings == (plain.warning ? 1 : 0) + (beside.warning ? 1 : 0);
+  if (same && same_cell) return {};
   std::ostringstream s;
   s << "value " << std::hexfloat << v << std::defaultfloat << " (" << v << "): fast " << fast.NUM << "/"
     << fast.DEN << " err " << fast.ERRMIN << " warning " << fast.warning << ", plain " << plain.NUM << "/"
     << plain.DEN << " err " << plain.ERRMIN << " warning " << plain.warning << ", cells ["
-    << std::string(cell, kCellWidth) << "] [" << std::string(want, kCellWidth) << "]"
-    << (same_pair ? "" : ", the pair form differs");
+    << std::string(cells, 2 * kCellWidth) << "] [" << std::string(want, 2 * kCellWidth) << "]";
   return s.str();
 }
 

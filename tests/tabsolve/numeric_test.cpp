@@ -63,11 +63,23 @@ TEST(Trunc, ResultBeyond32BitsStops) {
   }
 }
 
-std::string cell(double v, char marker = ' ') {
-  std::string line;
-  append_cell(line, find_fraction(v, kRinf), marker);
-  return line;
+// The cell the tableau printer shows for v, marked or not, and whether a
+// warning was kept for it.
+struct Shown {
+  std::string cell;
+  bool warning = false;
+};
+
+Shown shown(double v, bool marked = false) {
+  RowValues values{};
+  values[0] = v;
+  char cells[kCellWidth + 1];
+  PrintScratch print;
+  PUTVAL(Precision{}, values, 0, 1, marked ? 0 : -1, cells, print);
+  return {std::string(cells, kCellWidth), print.n_warnings == 1};
 }
+
+std::string cell(double v, bool marked = false) { return shown(v, marked).cell; }
 
 TEST(Putval, CellTable) {
   const struct {
@@ -103,18 +115,18 @@ TEST(Putval, CellTable) {
       {-std::numeric_limits<double>::infinity(), "****   ", false},
   };
   for (const auto& c : cases) {
-    const Fraction f = find_fraction(c.value, kRinf);
-    std::string line;
-    append_cell(line, f, ' ');
-    EXPECT_EQ(line, c.cell) << c.value;
-    EXPECT_EQ(f.warning, c.warning) << c.value;
+    const Shown s = shown(c.value);
+    EXPECT_EQ(s.cell, c.cell) << c.value;
+    EXPECT_EQ(s.warning, c.warning) << c.value;
   }
 }
 
 TEST(Putval, Marker) {
-  EXPECT_EQ(cell(2.5, '*'), "  5/2* ");
-  EXPECT_EQ(cell(3.0, '*'), "   3*  ");
-  EXPECT_EQ(cell(7.0 / 12.0, '*'), "  7/12*");
+  EXPECT_EQ(cell(2.5, true), "  5/2* ");
+  EXPECT_EQ(cell(3.0, true), "   3*  ");
+  EXPECT_EQ(cell(7.0 / 12.0, true), "  7/12*");
+  EXPECT_EQ(cell(0.0037, true), "  1/***");
+  EXPECT_EQ(cell(3.0e9, true), "*****  ");
 }
 
 TEST(Putval, FirstDenominatorWithinPrecWins) {
@@ -154,9 +166,11 @@ TEST(Putval, WarningRecord) {
   std::ostringstream out;
   console::Console con(in, out, false);
   PrintScratch print;
-  Precision P;
-  PUTVAL(P, 0.0037, ' ', print);
-  EXPECT_EQ(print.line, "  1/** ");
+  RowValues values{};
+  values[0] = 0.0037;
+  char cells[kCellWidth + 1];
+  PUTVAL(Precision{}, values, 0, 1, -1, cells, print);
+  EXPECT_EQ(std::string(cells, kCellWidth), "  1/** ");
   ASSERT_EQ(print.n_warnings, 1);
   write_cell_warnings(con, print);
   con.close_unit();
