@@ -19,6 +19,7 @@ std::string_view error_message(ErrorCode code) {
     case ErrorCode::kOpenFailed: return "cannot open file";
     case ErrorCode::kWriteFailed: return "write error";
     case ErrorCode::kReadFailed: return "read error";
+    case ErrorCode::kRecordTooLong: return "record too long";
   }
   return "unknown error";
 }

@@ -24,6 +24,7 @@ enum class ErrorCode : int {
   kOpenFailed = 6600,
   kWriteFailed = 6601,
   kReadFailed = 6602,
+  kRecordTooLong = 6603,  // a record beyond kMaxRecordLength
 };
 
 // The message of a run-time error, as the report shows it.

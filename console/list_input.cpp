@@ -97,11 +97,26 @@ LineSource::LineSource(std::istream& in, std::string name) : in_(in), name_(std:
 
 bool LineSource::next(std::string& line) {
   line.clear();
-  if (!std::getline(in_, line)) {
+  if (!chunk_) chunk_ = std::make_unique_for_overwrite<char[]>(kChunk + 1);
+  // Each step takes up to kChunk bytes and the LF after them. A failbit
+  // alone says that kChunk bytes were taken and the next one is no LF.
+  for (;;) {
+    in_.getline(chunk_.get(), static_cast<std::streamsize>(kChunk + 1));
     if (in_.bad()) fail(ErrorCode::kReadFailed, kRead, name_);
-    if (line.empty()) return false;
+    const auto taken = static_cast<std::size_t>(in_.gcount());
+    if (in_.eof()) {
+      line.append(chunk_.get(), taken);
+      if (line.empty()) return false;
+      break;
+    }
+    if (!in_.fail()) {
+      line.append(chunk_.get(), taken - 1);
+      break;
+    }
+    if (line.size() + kChunk >= kMaxRecordLength) fail(ErrorCode::kRecordTooLong, kRead, name_);
+    line.append(chunk_.get(), kChunk);
+    in_.clear();
   }
-  if (in_.bad()) fail(ErrorCode::kReadFailed, kRead, name_);
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }

@@ -1,9 +1,11 @@
 // Free-format (list-directed) input over a source of lines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,19 +14,32 @@
 
 namespace console {
 
+// Longest record a program reads: bytes before its LF (a CR among them).
+// Far above any real line, it keeps an endless one (`cat /dev/zero |`, a
+// file without line ends) from being held in memory without end: a longer
+// record raises the "record too long" report as soon as its next byte
+// comes.
+inline constexpr std::size_t kMaxRecordLength = std::size_t{1} << 20;
+
 // Lines of a stream: a line ends at LF, one CR in front of the LF is dropped,
 // and a last line without a line end is still a line.
 class LineSource {
  public:
   LineSource(std::istream& in, std::string name);
   // Gives the next line; false at the end of the input. A failing stream
-  // raises the read error report.
+  // raises the read error report, a line of more than kMaxRecordLength
+  // bytes the "record too long" one.
   bool next(std::string& line);
   const std::string& name() const { return name_; }
 
  private:
+  // Bytes taken from the stream in one step; allocated at the first read.
+  static constexpr std::size_t kChunk = std::size_t{1} << 16;
+  static_assert(kMaxRecordLength % kChunk == 0);
+
   std::istream& in_;
   std::string name_;
+  std::unique_ptr<char[]> chunk_;
 };
 
 // Reads a line as a character format does: the whole next line. The end of

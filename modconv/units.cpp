@@ -60,7 +60,7 @@ void ModelFile::read(std::array<char, kLastCol + 3>& line) {
   }
   // A record ends at LF; one CR in front of it is dropped, and a last record
   // without a line end is still a record. Only the first 79 characters are
-  // kept.
+  // kept, and no more than the console layer's longest record are read.
   std::size_t n = 0;
   int last = -1;
   for (;;) {
@@ -70,6 +70,7 @@ void ModelFile::read(std::array<char, kLastCol + 3>& line) {
       break;
     }
     if (c == '\n') break;
+    if (n == console::kMaxRecordLength) console::fail(console::ErrorCode::kRecordTooLong, "READ", name_);
     ++n;
     if (n <= static_cast<std::size_t>(kLastCol)) line[n] = static_cast<char>(c);
     last = c;

@@ -147,4 +147,51 @@ TEST(ListInput, WholeLineRead) {
   }
 }
 
+// Lines up to the longest record (its bytes before the LF, a CR among them)
+// are read whole, across the reader's steps and whatever ends them; one
+// byte more is refused as soon as it comes, whatever would follow.
+TEST(ListInput, LongestRecord) {
+  constexpr std::size_t kMax = console::kMaxRecordLength;
+  constexpr std::size_t kStep = std::size_t{1} << 16;
+  for (const std::size_t n : {std::size_t{1}, kStep - 1, kStep, kStep + 1, 3 * kStep, kMax - 1, kMax}) {
+    struct Form {
+      std::string text;
+      std::string line;
+      bool next;
+    };
+    const Form forms[] = {
+        {std::string(n, 'x') + "\nnext\n", std::string(n, 'x'), true},
+        {std::string(n - 1, 'x') + "\r\nnext\n", std::string(n - 1, 'x'), true},
+        {std::string(n, 'x'), std::string(n, 'x'), false},  // no line end
+    };
+    for (const Form& f : forms) {
+      std::istringstream in(f.text);
+      console::LineSource src(in, "CON");
+      std::string line;
+      ASSERT_TRUE(src.next(line)) << n;
+      EXPECT_EQ(line, f.line) << n;
+      if (f.next) {
+        EXPECT_TRUE(src.next(line));
+        EXPECT_EQ(line, "next");
+      }
+      EXPECT_FALSE(src.next(line)) << n;
+    }
+  }
+  for (const char* tail : {"", "\n", "\r\n", "y\nnext\n"}) {
+    const std::string text = std::string(kMax + 1, 'x') + tail + std::string(4 * kStep, 'z');
+    std::istringstream in(text);
+    console::LineSource src(in, "CON");
+    std::string line;
+    try {
+      src.next(line);
+      ADD_FAILURE() << "no error for a record of " << kMax + 1 << " bytes";
+    } catch (const console::RuntimeError& e) {
+      EXPECT_EQ(e.code, ErrorCode::kRecordTooLong);
+      EXPECT_EQ(e.unit_name, "CON");
+    }
+    const auto left = static_cast<std::size_t>(in.rdbuf()->in_avail());
+    EXPECT_EQ(text.size() - left, kMax) << "bytes taken before the refusal";
+  }
+}
+
 }  // namespace
