@@ -1,0 +1,59 @@
+// tabsolve: the documents a run writes beside the console (--html FILE,
+// --latex FILE): the options, the files, and the run's events handed to the
+// writer of each.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "console/files.hpp"
+#include "tabsolve/document.hpp"
+#include "tabsolve/run_events.hpp"
+
+namespace tabsolve {
+
+struct DocumentOptions {
+  std::optional<std::string> html;
+  std::optional<std::string> latex;
+};
+
+// Takes "--html FILE" and "--latex FILE" from the arguments; every other
+// argument is passed over, as it always was. Gives the empty text, or the
+// reason the command line is refused: an option without a file name (the
+// last argument, or an empty one), an option given twice, or both options
+// naming one file.
+std::string parse_document_options(const std::vector<std::string>& args, DocumentOptions& options);
+
+// The documents of one run, HTML first. Each is written into its
+// console::OutputFile as the run goes and committed by commit().
+class RunDocuments final : public RunObserver {
+ public:
+  explicit RunDocuments(const DocumentOptions& options);
+  bool empty() const { return documents_.empty(); }
+
+  void problem_typed(const Tabsolve& S) override;
+  void phase_started(std::int32_t phase, std::int32_t N, std::int32_t NART) override;
+  void pivot_chosen(PivotCode CODE, std::int32_t IPIV, std::int32_t JPIV) override;
+  void tableau_ready(const TableauView& view) override;
+  void cut_added(const CutView& cut) override;
+  void outcome(Outcome result, const Tabsolve& S) override;
+  void run_ended(const RunEnd& end) override;
+
+  // Commits every file after the run has ended; the WRITE report of each
+  // file that fails goes to `err`. Gives the run's status, or
+  // console::kExitRuntimeError after a failure.
+  int commit(std::ostream& err, int status);
+
+ private:
+  struct Document {
+    std::unique_ptr<console::OutputFile> file;
+    std::unique_ptr<DocumentWriter> writer;
+  };
+  void add(const std::string& name, std::unique_ptr<Markup> markup);
+  std::vector<Document> documents_;
+};
+
+}  // namespace tabsolve
