@@ -98,7 +98,7 @@ void collect_cut(FlowState& net) {
   }
 }
 
-void max_flow(console::Console& con, FlowState& net) {
+void max_flow(console::Console& con, FlowState& net, PictureLog* log) {
   Report report(con);
   // flow is 0 from the start and nothing has changed it.
   net.flow_value = 0;
@@ -116,10 +116,13 @@ void max_flow(console::Console& con, FlowState& net) {
     if (!add_in_range(net.flow_value, net.delta, net.flow_value)) refuse(report, kFlowTooLarge);
     augment(net, report);
     write_summary(con, net.iter, net.n_inv);
+    if (log != nullptr) log->iteration(net);
   }
+  if (log != nullptr) log->iteration(net);  // the last search, which found no path
   collect_cut(net);
   report.final_report(net);
   con.close_unit();
+  if (log != nullptr) log->finished();
   console::stop();
 }
 

@@ -6,6 +6,7 @@
 
 #include "console/console.hpp"
 #include "flowcut/network.hpp"
+#include "flowcut/picture.hpp"
 #include "flowcut/report.hpp"
 
 namespace flowcut {
@@ -34,6 +35,7 @@ void collect_cut(FlowState& net);
 // augmenting path is left, writing the trace, the summary lines and the
 // final report, and stops the run. A flow value or a counter that would
 // leave the 32-bit range ends the run with a message and a stop instead.
-[[noreturn]] void max_flow(console::Console& con, FlowState& net);
+// `log`, when given, sees every iteration and the end of the final report.
+[[noreturn]] void max_flow(console::Console& con, FlowState& net, PictureLog* log = nullptr);
 
 }  // namespace flowcut

@@ -1,12 +1,17 @@
-// flowcut: one run: the network dialogue and echo, then the labelling
-// iterations and the report, ending in a stop.
+// flowcut: one run: the command line, the network dialogue and echo, then
+// the labelling iterations and the report, ending in a stop; after the
+// whole console transcript, the pictures asked for.
 #include "flowcut/run.hpp"
+
+#include <array>
 
 #include "console/cli.hpp"
 #include "console/console.hpp"
+#include "console/errors.hpp"
 #include "flowcut/labelling.hpp"
 #include "flowcut/network.hpp"
 #include "flowcut/network_input.hpp"
+#include "flowcut/picture.hpp"
 #include "flowcut/usage.hpp"
 
 namespace flowcut {
@@ -15,14 +20,33 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         bool terminal) {
   if (console::handle_info_option(args, out, "flowcut", flowcut::usage()))
     return console::info_option_status(out, err);
+  std::array<console::NameOption, 2> options{
+      {{"--picture", "a file name", {}}, {"--frames", "a folder name", {}}}};
+  const std::string wrong = console::parse_name_options(args, options);
+  if (!wrong.empty()) return console::command_line_error(err, "flowcut", wrong);
+  const PictureRequest request{options[0].value, options[1].value};
+
   console::Console con(in, out, terminal);
   FlowState net;
-  return console::run_program(con, err, [&] {
+  PictureLog log(request);
+  const bool pictures = request.picture || request.frames;
+  const int status = console::run_program(con, err, [&] {
     read_network(con, net);
     // The report unit is the console, opened after the input unit's close.
     echo_network(con, net);
-    max_flow(con, net);
+    max_flow(con, net, pictures ? &log : nullptr);
   });
+  // A run that ends before its final report (a refusal, an overflow stop,
+  // a run-time error) has no cut to show: it writes no picture.
+  if (status != console::kExitStop || !log.is_finished()) return status;
+  try {
+    write_pictures(request, log, net);
+  } catch (const console::RuntimeError& e) {
+    err << console::report_text(e);
+    err.flush();
+    return console::kExitRuntimeError;
+  }
+  return status;
 }
 
 }  // namespace flowcut

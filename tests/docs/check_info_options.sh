@@ -2,7 +2,8 @@
 # --help and --version as the only argument: the usage text or the version
 # line on standard output, nothing on standard error, exit status 0, and no
 # input read. With another argument beside them they keep their ordinary
-# meaning (ignored, or for modconv a file name).
+# meaning (ignored, or for modconv a file name), or for flowcut, which takes
+# options of its own, are refused.
 #
 #   check_info_options.sh PROGRAM-NAME PROGRAM-PATH VERSION
 set -u
@@ -67,6 +68,15 @@ if [ "$name" = modconv ]; then
   rc=$?
   [ $rc = 0 ] || fail "modconv --version v.mps: exit status $rc: $(cat err)"
   [ -s v.mps ] || fail "modconv --version v.mps did not convert the model file '--version'"
+elif [ "$name" = flowcut ]; then
+  # Beside another argument they are refused, as every argument flowcut
+  # does not take, before anything is read.
+  "$prog" --help extra <stdin >out 2>err
+  rc=$?
+  [ $rc = 2 ] || fail "flowcut --help extra: exit status $rc, not 2"
+  [ -s out ] && fail "flowcut --help extra wrote on standard output: $(cat out)"
+  printf "flowcut: option '--help' goes alone\nTry 'flowcut --help'.\n" | cmp -s - err ||
+    fail "flowcut --help extra: standard error: $(cat err)"
 else
   # The arguments are ignored: the dialogue starts and the input ends.
   "$prog" --help extra </dev/null >out 2>err

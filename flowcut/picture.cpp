@@ -1,0 +1,315 @@
+// flowcut: the DOT text of the pictures, and their files.
+#include "flowcut/picture.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "console/files.hpp"
+
+namespace flowcut {
+namespace {
+
+// The look of the pictures. The two sides of the cut are told apart by
+// colour as well as by their clusters; the crossing arcs are the only red
+// ones in the final picture, the path's arcs the only thick ones in a frame.
+constexpr std::string_view kFont = "Helvetica";
+constexpr std::string_view kCutCluster = "#3b6fb6";
+constexpr std::string_view kCutClusterFill = "#edf3fc";
+constexpr std::string_view kCutNodeFill = "#c5d9f5";
+constexpr std::string_view kRestCluster = "#b7793a";
+constexpr std::string_view kRestClusterFill = "#fcf4ea";
+constexpr std::string_view kRestNodeFill = "#f6dcbc";
+constexpr std::string_view kLabelledFill = "#cdebc5";
+constexpr std::string_view kUnlabelledFill = "#ffffff";
+constexpr std::string_view kCrossing = "#c0392b";
+constexpr std::string_view kForwardPath = "#c0392b";
+constexpr std::string_view kBackwardPath = "#1f5fbf";
+constexpr std::string_view kIdle = "#8c8c8c";  // an arc without flow
+constexpr std::string_view kSaturatedWidth = "2.2";
+constexpr std::string_view kHighlightWidth = "3.2";
+
+// A DOT attribute list under construction: key="value", the value quoted.
+class Attrs {
+ public:
+  Attrs& set(std::string_view key, std::string_view value) {
+    if (!text_.empty()) text_ += ", ";
+    text_.append(key);
+    text_ += "=\"";
+    for (const char c : value) {
+      if (c == '"' || c == '\\') {
+        text_ += '\\';
+        text_ += c;
+      } else if (c == '\n') {
+        text_ += "\\n";  // a centred line break
+      } else {
+        text_ += c;
+      }
+    }
+    text_ += '"';
+    return *this;
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+std::string num(std::int32_t v) { return std::to_string(v); }
+
+void statement(std::string& dot, std::string_view indent, std::string_view head, const Attrs& attrs) {
+  dot.append(indent);
+  dot.append(head);
+  if (!attrs.text().empty()) {
+    dot += " [";
+    dot += attrs.text();
+    dot += ']';
+  }
+  dot += ";\n";
+}
+
+// Node names are the node numbers, quoted like every other text.
+std::string node_id(std::int32_t j) { return '"' + num(j) + '"'; }
+
+void node(std::string& dot, std::string_view indent, std::int32_t j, const Attrs& attrs) {
+  statement(dot, indent, node_id(j), attrs);
+}
+
+void arc(std::string& dot, std::int32_t i, std::int32_t j, const Attrs& attrs) {
+  statement(dot, "  ", node_id(i) + " -> " + node_id(j), attrs);
+}
+
+// The nodes a picture draws: 1..n_nodes, and the source and the sink when
+// they lie above every arc's nodes.
+std::array<bool, kMaxNodes + 1> drawn_nodes(const FlowState& net) {
+  std::array<bool, kMaxNodes + 1> drawn{};
+  for (std::int32_t j = 1; j <= net.n_nodes; ++j) drawn[j] = true;
+  drawn[net.source] = true;
+  drawn[net.sink] = true;
+  return drawn;
+}
+
+// The head of a picture: the graph, its title and the defaults.
+void open_graph(std::string& dot, std::string_view comment, std::string_view title, std::string_view shape) {
+  dot += "// ";
+  dot += comment;
+  dot += "\n// Drawn by Graphviz, for example: dot -Tsvg THIS-FILE -o picture.svg\ndigraph \"flowcut\" {\n";
+  statement(dot, "  ", "graph",
+            Attrs()
+                .set("rankdir", "LR")
+                .set("ranksep", "0.9")
+                .set("nodesep", "0.5")
+                .set("labelloc", "t")
+                .set("fontname", kFont)
+                .set("fontsize", "16")
+                .set("label", title));
+  statement(dot, "  ", "node", Attrs().set("shape", shape).set("style", "filled").set("fontname", kFont));
+  statement(dot, "  ", "edge", Attrs().set("fontname", kFont).set("fontsize", "12"));
+}
+
+// The source on the first rank and the sink on the last. In the final
+// picture they stand within their clusters: a rank subgraph outside would
+// take the node out of its cluster.
+void rank_ends(std::string& dot, std::string_view indent, const FlowState& net, std::int32_t j) {
+  if (j != net.source && j != net.sink) return;
+  dot.append(indent);
+  dot += j == net.source ? "{ rank=\"min\"; " : "{ rank=\"max\"; ";
+  dot += node_id(j) + "; }\n";
+}
+
+// A node's number, and below it the word that marks the source or the sink.
+std::string node_label(const FlowState& net, std::int32_t j) {
+  std::string label = num(j);
+  if (j == net.source) label += "\nsorgente";
+  if (j == net.sink) label += "\ndestinazione";
+  return label;
+}
+
+Attrs node_attrs(const FlowState& net, std::int32_t j, std::string_view label, std::string_view fill) {
+  Attrs a;
+  // An ellipse takes the word below the number with less room than a circle.
+  if (j == net.source || j == net.sink) a.set("shape", "ellipse").set("peripheries", "2");
+  a.set("label", label).set("fillcolor", fill);
+  return a;
+}
+
+std::string flow_cap(std::int32_t f, std::int32_t c) { return num(f) + "/" + num(c); }
+
+// "flow/cap", bold when saturated, grey when the arc carries nothing.
+Attrs arc_attrs(std::int32_t f, std::int32_t c) {
+  Attrs a;
+  a.set("label", flow_cap(f, c));
+  if (f == c) {
+    a.set("penwidth", kSaturatedWidth);
+  } else if (f == 0) {
+    a.set("color", kIdle).set("fontcolor", kIdle);
+  }
+  return a;
+}
+
+// An arc drawn thick in `colour`, its label in the same colour.
+Attrs highlighted(std::string_view label, std::string_view colour) {
+  Attrs a;
+  a.set("label", label).set("color", colour).set("fontcolor", colour).set("penwidth", kHighlightWidth);
+  return a;
+}
+
+std::string cut_text(const FlowState& net) {
+  std::string t = "MIN-CUT =";
+  for (std::int32_t k = 1; k <= net.n_cut; ++k) t += " " + num(net.cut[k]);
+  return t;
+}
+
+std::string flow_value_text(const FlowState& net) { return "FLUSSO MASSIMO: Valore= " + num(net.flow_value); }
+
+}  // namespace
+
+PictureLog::PictureLog(const PictureRequest& request) : keep_frames_(request.frames.has_value()) {}
+
+void PictureLog::iteration(const FlowState& net) {
+  if (!keep_frames_ || frames_.size() >= static_cast<std::size_t>(kMaxFrames)) return;
+  Frame& f = frames_.emplace_back();
+  f.iter = net.iter;
+  f.p = net.p;
+  f.eps = net.eps;
+  if (net.p[net.sink] == 0) return;
+  f.delta = net.delta;
+  // The path the labels describe, each arc with the flow the augmentation
+  // has just given it; a path visits every node at most once.
+  std::int32_t j = net.sink;
+  while (j != net.source && f.n_path < kMaxNodes) {
+    const std::int32_t i = net.p[j];
+    PathArc& a = f.path[static_cast<std::size_t>(f.n_path++)];
+    a.backward = i < 0;
+    a.tail = a.backward ? j : i;
+    a.head = a.backward ? -i : j;
+    a.new_flow = net.flow[a.tail][a.head];
+    j = a.backward ? -i : i;
+  }
+}
+
+std::string final_picture(const FlowState& net) {
+  std::array<bool, kMaxNodes + 1> in_cut{};
+  for (std::int32_t k = 1; k <= net.n_cut; ++k) in_cut[net.cut[k]] = true;
+  const auto drawn = drawn_nodes(net);
+
+  std::string dot;
+  open_graph(dot, "flowcut: the maximum flow and a minimum cut",
+             flow_value_text(net) + "\n" + cut_text(net) +
+                 "\nn. totale iterazioni ed archi inversi = " + num(net.iter) + " " + num(net.n_inv),
+             "circle");
+  // The cut's side and the rest as two clusters; an empty side is left out.
+  for (const bool side : {true, false}) {
+    bool any = false;
+    for (std::int32_t j = 1; j <= kMaxNodes; ++j) any = any || (drawn[j] && in_cut[j] == side);
+    if (!any) continue;
+    dot += side ? "  subgraph \"cluster_cut\" {\n" : "  subgraph \"cluster_rest\" {\n";
+    statement(dot, "    ", "graph",
+              Attrs()
+                  .set("label", side ? "MIN-CUT" : "")
+                  .set("style", "rounded,filled")
+                  .set("color", side ? kCutCluster : kRestCluster)
+                  .set("fillcolor", side ? kCutClusterFill : kRestClusterFill));
+    for (std::int32_t j = 1; j <= kMaxNodes; ++j) {
+      if (!drawn[j] || in_cut[j] != side) continue;
+      node(dot, "    ", j, node_attrs(net, j, node_label(net, j), side ? kCutNodeFill : kRestNodeFill));
+      rank_ends(dot, "    ", net, j);
+    }
+    dot += "  }\n";
+  }
+  // Every stored arc, in the order of the report's list.
+  for (std::int32_t i = 1; i <= net.n_nodes; ++i) {
+    for (std::int32_t j = 1; j <= net.n_nodes; ++j) {
+      if (net.cap[i][j] < 0) continue;
+      if (in_cut[i] && !in_cut[j]) {
+        arc(dot, i, j, highlighted(flow_cap(net.flow[i][j], net.cap[i][j]), kCrossing));
+      } else {
+        arc(dot, i, j, arc_attrs(net.flow[i][j], net.cap[i][j]));
+      }
+    }
+  }
+  dot += "}\n";
+  return dot;
+}
+
+std::string frame_picture(const FlowState& net, const Frame& frame, const NodeMatrix& flow,
+                          std::int32_t iterations) {
+  std::string title = "ETICHETTE iterazione n. " + num(frame.iter) + "\n";
+  if (frame.n_path > 0) {
+    title += "cammino aumentante: delta= " + num(frame.delta);
+  } else {
+    title += flow_value_text(net);
+  }
+  if (frame.iter == kMaxFrames && iterations > kMaxFrames) {
+    title += "\nultimo fotogramma; il calcolo termina all'iterazione n. " + num(iterations);
+  }
+  std::string dot;
+  // Ellipses: every labelled node has a line of labels below its number.
+  open_graph(dot, "flowcut: the labels and the augmenting path of one iteration", title, "ellipse");
+
+  const auto drawn = drawn_nodes(net);
+  for (std::int32_t j = 1; j <= kMaxNodes; ++j) {
+    if (!drawn[j]) continue;
+    const std::int32_t p = frame.p[j];
+    std::string label = node_label(net, j);
+    if (p != 0) {
+      // (+k, eps) over the arc k->j, (-k, eps) over j->k used backwards;
+      // the source shows its own number, as the label table does.
+      label +=
+          "\n(" + std::string(p > 0 && j != net.source ? "+" : "") + num(p) + ", " + num(frame.eps[j]) + ")";
+    }
+    node(dot, "  ", j, node_attrs(net, j, label, p != 0 ? kLabelledFill : kUnlabelledFill));
+    rank_ends(dot, "  ", net, j);
+  }
+  // The path's arcs: 1 used forward, 2 used backwards.
+  std::array<std::array<std::int8_t, kMaxNodes + 1>, kMaxNodes + 1> on_path{};
+  for (std::int32_t k = 0; k < frame.n_path; ++k) {
+    const PathArc& a = frame.path[static_cast<std::size_t>(k)];
+    on_path[a.tail][a.head] = a.backward ? 2 : 1;
+  }
+  for (std::int32_t i = 1; i <= net.n_nodes; ++i) {
+    for (std::int32_t j = 1; j <= net.n_nodes; ++j) {
+      if (net.cap[i][j] < 0) continue;
+      if (on_path[i][j] == 0) {
+        arc(dot, i, j, arc_attrs(flow[i][j], net.cap[i][j]));
+        continue;
+      }
+      const bool back = on_path[i][j] == 2;
+      Attrs a = highlighted(flow_cap(flow[i][j], net.cap[i][j]) + (back ? " -" : " +") + num(frame.delta) +
+                                (back ? "\narco INVERSO" : ""),
+                            back ? kBackwardPath : kForwardPath);
+      if (back) a.set("style", "dashed");
+      arc(dot, i, j, a);
+    }
+  }
+  dot += "}\n";
+  return dot;
+}
+
+std::string frame_file_name(const std::string& folder, std::int32_t iter) {
+  char name[32];
+  std::snprintf(name, sizeof name, "iter-%03d.dot", static_cast<int>(iter));
+  if (folder.empty() || folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}
+
+void write_pictures(const PictureRequest& request, const PictureLog& log, const FlowState& net) {
+  if (request.picture) console::write_whole_file(*request.picture, final_picture(net));
+  if (!request.frames) return;
+  // A folder that cannot be made shows as the first frame that cannot be
+  // written, with that file's name in the report.
+  std::error_code ignored;
+  std::filesystem::create_directory(*request.frames, ignored);
+  NodeMatrix flow{};  // the flows of the first search: all zero
+  for (const Frame& f : log.frames()) {
+    console::write_whole_file(frame_file_name(*request.frames, f.iter),
+                              frame_picture(net, f, flow, net.iter));
+    for (std::int32_t k = 0; k < f.n_path; ++k) {
+      const PathArc& a = f.path[static_cast<std::size_t>(k)];
+      flow[a.tail][a.head] = a.new_flow;
+    }
+  }
+}
+
+}  // namespace flowcut
