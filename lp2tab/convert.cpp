@@ -85,7 +85,8 @@ Problem convert(const Model& m) {
     const double rhs = limit - shift;
     check_finite(rhs, "the right-hand side of " + name);
     if (terms.empty() && holds_for_zero(relation, rhs)) {
-      p.notes.push_back(name + " " + relation_text(relation) + " " + number_text(limit) +
+      p.notes.push_back((role == RowRole::kUpperBound ? "the upper bound " : "row ") + name + " " +
+                        relation_text(relation) + " " + number_text(limit) +
                         " has no coefficient left, and 0 satisfies it: left out");
       return;
     }

@@ -3,6 +3,7 @@
 
 #include <glpk.h>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -118,6 +119,13 @@ std::string converter_record_reason(const std::string& message, const std::strin
     return "it is a RANGES record whose range did not fit 12 columns, written as asterisks by "
            "modconv; bring the row's two limits closer together";
   }
+  const std::size_t quote = message.find("cannot convert '");
+  if (quote != std::string::npos) {
+    const std::string number = message.substr(quote + 16, message.find('\'', quote + 16) - (quote + 16));
+    if (std::count(number.begin(), number.end(), '.') > 1)
+      return "a number with more than one point, which modconv copies as the model writes it; correct it in "
+             "the model";
+  }
   return "";
 }
 
@@ -142,7 +150,7 @@ std::string refusal_text(const std::string& path, Format format, const std::stri
   for (const std::string& l : shown) text += "\n  " + l;
   if (line) {
     if (const std::optional<std::string> record = file_line(path, *line, 80)) {
-      text += "\n  line " + std::to_string(*line) + " is the record '" + *record + "'";
+      text += "\n  line " + std::to_string(*line) + " reads '" + *record + "'";
       const std::string reason = converter_record_reason(error, *record);
       if (!reason.empty()) text += ":\n  " + reason;
     }

@@ -21,7 +21,7 @@ namespace {
 void convert_and_write(const Options& o, std::ostream& out, std::ostream& err) {
   const Model model = read_model(o.path, o.format);
   const Problem problem = convert(model);
-  const Start start = choose_start(problem, o.dual);
+  const Start start = choose_start(model, problem, o.dual);
   check_capacity(problem, start);
   if (o.gomory) check_cuts(model, problem);
   const std::string legend = legend_text(model, problem, start, o.gomory, o.path, o.format);

@@ -2,6 +2,7 @@
 #include "lp2tab/start.hpp"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "lp2tab/failure.hpp"
@@ -22,28 +23,30 @@ bool integral(double v) { return std::floor(v) == v; }
 
 }  // namespace
 
-Start choose_start(const Problem& p, bool dual) {
+Start choose_start(const Model& m, const Problem& p, bool dual) {
   Start s{StartKind::kPhaseOne, {}};
-  bool every_row_has_slack = true;
+  std::optional<std::size_t> equation;
   bool feasible = true;
-  for (const Row& r : p.rows) {
+  for (std::size_t i = 0; i < p.rows.size(); ++i) {
+    const Row& r = p.rows[i];
     if (r.slack == 0) {
-      every_row_has_slack = false;
+      if (!equation) equation = i;
     } else if (r.slack_value < 0.0 && r.rhs != 0.0) {
       // The basic slack takes rhs / -1 < 0.
       feasible = false;
     }
   }
   if (dual) {
-    if (!every_row_has_slack)
-      refuse("--dual: the dual method starts from the slack basis, and an equation has no slack column");
+    if (equation)
+      refuse("--dual: the dual method starts from the slack basis, and " + row_label(m, p, *equation) +
+             " is an equation, with no slack column");
     for (std::size_t j = 0; j < p.columns.size(); ++j) {
       if (p.columns[j].cost < 0.0)
         refuse("--dual: the slack basis is not dual feasible: x" + std::to_string(j + 1) + " costs " +
                number_text(p.columns[j].cost) + " (below 0)");
     }
     s.kind = StartKind::kDualSlackBasis;
-  } else if (every_row_has_slack && feasible) {
+  } else if (!equation && feasible) {
     s.kind = StartKind::kPrimalSlackBasis;
   } else {
     return s;

@@ -29,7 +29,7 @@ struct Start {
 // surplus column whose basic solution is >= 0; otherwise a phase I. With
 // `dual`, the slack basis and the dual method, refused unless every row has
 // a slack or surplus column and every cost is >= 0.
-Start choose_start(const Problem& p, bool dual);
+Start choose_start(const Model& m, const Problem& p, bool dual);
 
 // Refuses a problem the solver cannot hold with this start, giving its
 // sizes and the limits.
