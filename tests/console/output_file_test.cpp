@@ -1,0 +1,231 @@
+// A run's disk file is all or nothing: the old file stays as it was until
+// the new one is whole, then the new one takes its name with the old
+// permissions and owner; what is no regular file is written as it is.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "console/errors.hpp"
+#include "console/files.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using console::ErrorCode;
+using console::OutputFile;
+
+class OutputFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/output_file.XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+  std::string at(const std::string& name) const { return (dir_ / name).string(); }
+  std::set<std::string> names() const {
+    std::set<std::string> s;
+    for (const auto& e : fs::directory_iterator(dir_)) s.insert(e.path().filename().string());
+    return s;
+  }
+
+  fs::path dir_;
+};
+
+std::string contents(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+void put(const std::string& path, const std::string& bytes, mode_t mode = 0644) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  ::chmod(path.c_str(), mode);
+}
+
+mode_t mode_of(const std::string& path) {
+  struct stat st {};
+  ::lstat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+// The code of the report that `f` raises, for WRITE(name).
+ErrorCode report_of(const std::function<void()>& f, const std::string& name) {
+  try {
+    f();
+  } catch (const console::RuntimeError& e) {
+    EXPECT_EQ(e.statement, "WRITE");
+    EXPECT_EQ(e.unit_name, name);
+    return e.code;
+  }
+  ADD_FAILURE() << "no report";
+  return ErrorCode::kSubscriptOutOfRange;
+}
+
+TEST_F(OutputFileTest, ReplacesTheFileWholeWithItsPermissions) {
+  for (const mode_t mode : {0600, 0640, 0755, 04751}) {
+    const std::string p = at("out.mps");
+    put(p, "OLD FILE\n", mode);
+    {
+      OutputFile f(p);
+      f.write("NEW ");
+      EXPECT_EQ(contents(p), "OLD FILE\n") << "the old file stays until the commit";
+      f.write("FILE\n");
+      f.commit();
+    }
+    EXPECT_EQ(contents(p), "NEW FILE\n");
+    EXPECT_EQ(mode_of(p), mode);
+    EXPECT_EQ(names(), std::set<std::string>{"out.mps"});
+  }
+}
+
+TEST_F(OutputFileTest, NewFileTakesTheUmask) {
+  const mode_t old_mask = ::umask(027);
+  console::write_whole_file(at("new.mps"), "NEW\n");
+  ::umask(old_mask);
+  EXPECT_EQ(contents(at("new.mps")), "NEW\n");
+  EXPECT_EQ(mode_of(at("new.mps")), 0640);
+  EXPECT_EQ(names(), std::set<std::string>{"new.mps"});
+}
+
+// A write that fails (here beyond a file-size limit, as on a full disk)
+// leaves the old file as it was and no temporary file; so does an
+// OutputFile destroyed without a commit; a new name is then not created.
+TEST_F(OutputFileTest, FailureOrNoCommitLeavesTheOldFile) {
+  const std::string old(5000, 'o');
+  put(at("out.mps"), old, 0640);
+  const auto old_xfsz = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit saved {};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  struct rlimit low = saved;
+  low.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+  for (const char* name : {"out.mps", "new.mps"}) {
+    OutputFile f(at(name));
+    f.write(std::string(800, 'n'));
+    EXPECT_FALSE(f.failed());
+    f.write(std::string(800, 'n'));
+    EXPECT_TRUE(f.failed());
+    EXPECT_EQ(report_of([&] { f.commit(); }, at(name)), ErrorCode::kWriteFailed);
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, old_xfsz);
+  for (const char* name : {"out.mps", "new.mps"}) {
+    OutputFile f(at(name));
+    f.write("never committed\n");
+  }
+  EXPECT_EQ(contents(at("out.mps")), old);
+  EXPECT_EQ(mode_of(at("out.mps")), 0640);
+  EXPECT_EQ(names(), std::set<std::string>{"out.mps"});
+}
+
+// A link is kept and the file it leads to replaced; a link to nothing yet
+// creates the file it names.
+TEST_F(OutputFileTest, SymbolicLinkLeadsToTheFileReplaced) {
+  fs::create_directory(dir_ / "sub");
+  put(at("sub/real.mps"), "OLD\n", 0640);
+  fs::create_symlink("sub/real.mps", dir_ / "link.mps");
+  fs::create_symlink("link.mps", dir_ / "link2.mps");
+  fs::create_symlink("sub/later.mps", dir_ / "dangling.mps");
+  console::write_whole_file(at("link2.mps"), "NEW\n");
+  console::write_whole_file(at("dangling.mps"), "LATER\n");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.mps"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link2.mps"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "dangling.mps"));
+  EXPECT_EQ(contents(at("sub/real.mps")), "NEW\n");
+  EXPECT_EQ(mode_of(at("sub/real.mps")), 0640);
+  EXPECT_EQ(contents(at("sub/later.mps")), "LATER\n");
+  EXPECT_EQ(names(), (std::set<std::string>{"dangling.mps", "link.mps", "link2.mps", "sub"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "sub"), fs::directory_iterator()), 2);
+}
+
+// A device is written as it is: nothing is created beside it.
+TEST_F(OutputFileTest, DeviceWrittenDirectly) {
+  auto dev_names = [] {
+    std::set<std::string> s;
+    for (const auto& e : fs::directory_iterator("/dev")) s.insert(e.path().filename().string());
+    return s;
+  };
+  const auto before = dev_names();
+  console::write_whole_file("/dev/null", "bytes\n");
+  EXPECT_EQ(report_of([] { console::write_whole_file("/dev/full", "bytes\n"); }, "/dev/full"),
+            ErrorCode::kWriteFailed);
+  EXPECT_EQ(dev_names(), before);
+}
+
+TEST_F(OutputFileTest, MissingFolderCreatesNothing) {
+  EXPECT_EQ(report_of([&] { console::write_whole_file(at("missing/out.mps"), "x"); }, at("missing/out.mps")),
+            ErrorCode::kOpenFailed);
+  fs::create_directory(dir_ / "out.mps");
+  EXPECT_EQ(report_of([&] { console::write_whole_file(at("out.mps"), "x"); }, at("out.mps")),
+            ErrorCode::kOpenFailed);
+  EXPECT_EQ(names(), std::set<std::string>{"out.mps"});
+  EXPECT_TRUE(fs::is_empty(dir_ / "out.mps"));
+}
+
+// The owner and group of the old file are kept where the system permits
+// (here, for root); skipped for another user.
+TEST_F(OutputFileTest, OwnerKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+  put(at("out.mps"), "OLD\n", 0640);
+  ASSERT_EQ(::chown(at("out.mps").c_str(), 1234, 5678), 0);
+  console::write_whole_file(at("out.mps"), "NEW\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(at("out.mps").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 1234u);
+  EXPECT_EQ(st.st_gid, 5678u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(contents(at("out.mps")), "NEW\n");
+}
+
+// Rights as a user without privileges (root runs it as "nobody" in a child):
+// a file that may not be written is refused as before and left alone; in a
+// folder that takes no new file, a new name is refused and creates nothing,
+// and an old file that may be written is written in place, as the only way
+// to write it at all.
+TEST_F(OutputFileTest, RightsOfTheFileAndItsFolder) {
+  constexpr uid_t kNobody = 65534;
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(dir_.c_str(), kNobody, kNobody), 0);
+  }
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) _exit(2);
+    put(at("locked.mps"), "LOCKED\n", 0444);
+    put(at("open.mps"), "OLD\n", 0644);
+    int fails = 0;
+    auto check = [&](bool ok) { fails += ok ? 0 : 1; };
+    check(report_of([&] { console::write_whole_file(at("locked.mps"), "x"); }, at("locked.mps")) ==
+          ErrorCode::kOpenFailed);
+    check(contents(at("locked.mps")) == "LOCKED\n");
+    ::chmod(dir_.c_str(), 0555);
+    check(report_of([&] { console::write_whole_file(at("new.mps"), "x"); }, at("new.mps")) ==
+          ErrorCode::kOpenFailed);
+    console::write_whole_file(at("open.mps"), "NEW\n");
+    check(contents(at("open.mps")) == "NEW\n");
+    check(names() == std::set<std::string>{"locked.mps", "open.mps"});
+    _exit(fails == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
