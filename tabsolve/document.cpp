@@ -268,7 +268,7 @@ void DocumentWriter::outcome(Outcome result, const Tabsolve& S) {
       markup_->paragraph(out_, {text("The optimal solution, from the last tableau:")});
       markup_->solution(out_, solution());
       break;
-    case Outcome::kIntegerSolution:
+    case Outcome::kIntegerFound:
       markup_->paragraph(
           out_, {text(cuts_ == 0 ? "The optimal solution is already integral:"
                                  : "Every basic variable is integral after " + std::to_string(cuts_) +
@@ -286,7 +286,7 @@ void DocumentWriter::outcome(Outcome result, const Tabsolve& S) {
                                      "variables above zero."
                                    : "The problem is infeasible.")});
       break;
-    case Outcome::kNoIntegerSolution:
+    case Outcome::kNoIntegerExists:
       markup_->paragraph(out_, {text("No integer solution exists: with cut " + std::to_string(cuts_) +
                                      " the problem is infeasible.")});
       break;

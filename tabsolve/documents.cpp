@@ -1,7 +1,9 @@
 // tabsolve: the documents of a run.
 #include "tabsolve/documents.hpp"
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "console/cli.hpp"
 #include "console/errors.hpp"
@@ -9,22 +11,15 @@
 namespace tabsolve {
 
 std::string parse_document_options(const std::vector<std::string>& args, DocumentOptions& options) {
-  for (std::size_t k = 0; k < args.size(); ++k) {
-    const std::string& a = args[k];
-    std::optional<std::string>* target = a == "--html"    ? &options.html
-                                         : a == "--latex" ? &options.latex
-                                                          : nullptr;
-    if (target == nullptr) continue;
-    // A name that is the other option is taken for a forgotten name, not for a file.
-    if (k + 1 == args.size() || args[k + 1].empty() || args[k + 1] == "--html" || args[k + 1] == "--latex") {
-      return "option " + a + " needs a file name";
-    }
-    if (*target) return "option " + a + " given twice";
-    *target = args[++k];
+  std::array<console::NameOption, 2> names{{{"--html", "a file name", {}}, {"--latex", "a file name", {}}}};
+  std::string wrong = console::parse_name_options(args, names);
+  if (!wrong.empty()) return wrong;
+  // Both documents in one file would leave neither readable.
+  if (names[0].value && names[1].value && *names[0].value == *names[1].value) {
+    return "options '--html' and '--latex' name the same file";
   }
-  if (options.html && options.latex && *options.html == *options.latex) {
-    return "--html and --latex name the same file";
-  }
+  options.html = std::move(names[0].value);
+  options.latex = std::move(names[1].value);
   return {};
 }
 

@@ -20,11 +20,10 @@ struct DocumentOptions {
   std::optional<std::string> latex;
 };
 
-// Takes "--html FILE" and "--latex FILE" from the arguments; every other
-// argument is passed over, as it always was. Gives the empty text, or the
-// reason the command line is refused: an option without a file name (the
-// last argument, or an empty one), an option given twice, or both options
-// naming one file.
+// Takes "--html FILE" and "--latex FILE" (or "--html=FILE", ...) from the
+// arguments, as console::parse_name_options reads options. Gives the empty
+// text, or the message of a refused command line: an unknown argument, an
+// option without its file name or given twice, both naming one file.
 std::string parse_document_options(const std::vector<std::string>& args, DocumentOptions& options);
 
 // The documents of one run, HTML first. Each is written into its

@@ -6,6 +6,7 @@
 #include "console/format.hpp"
 #include "tabsolve/dopivot.hpp"
 #include "tabsolve/gomory.hpp"
+#include "tabsolve/run_events.hpp"
 #include "tabsolve/simplex.hpp"
 #include "tabsolve/tolerance.hpp"
 
@@ -131,9 +132,11 @@ void phase_one(console::RecordSink& out, Tabsolve& S) {
   for (std::int32_t J = N + 1; J <= last_artificial; ++J) A(0, J) = 1.0;
 
   out.record(" PHASE 1  ");
+  if (S.events) S.events->phase_started(1, N, S.NART);
   SIMPLEX(out, S, N + S.NART, M, 1, 0, S.ZSTAR);
   if (!ZERO(S.ZSTAR, S.PRECISION.EPS)) {
     console::FreeRecord(out).text(kPhase1Infeasible).end();
+    if (S.events) S.events->outcome(Outcome::kInfeasible, S);
     console::stop(kPhase1Infeasible);
   }
 
@@ -163,8 +166,12 @@ void phase_two(console::RecordSink& out, Tabsolve& S) {
   for (std::int32_t J = S.N + 1; J <= S.N + S.NART; ++J) A(0, J) = 0.0;
   out.record(" ");
   out.record(" PHASE II ");
+  if (S.events) S.events->phase_started(2, S.N, S.NART);
   SIMPLEX(out, S, S.N + S.NART, S.M, S.PRIMAL, S.NART, S.ZSTAR);
-  if (S.ZSTAR >= S.PRECISION.RINF) console::stop();
+  if (S.ZSTAR >= S.PRECISION.RINF) {
+    if (S.events) S.events->outcome(Outcome::kInfeasible, S);
+    console::stop();
+  }
 }
 
 }  // namespace
@@ -173,6 +180,7 @@ void drive(console::Console& con, Tabsolve& S) {
   set_precision(S.PRECISION);
   dialogue(con, S);
   echo(con, S);
+  if (S.events) S.events->problem_typed(S);
   S.NART = 0;
   if (S.BASIS(1) < 1) phase_one(con, S);
   phase_two(con, S);

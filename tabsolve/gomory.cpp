@@ -4,6 +4,7 @@
 #include "tabsolve/gomory.hpp"
 
 #include "console/errors.hpp"
+#include "tabsolve/run_events.hpp"
 #include "tabsolve/simplex.hpp"
 #include "tabsolve/tolerance.hpp"
 
@@ -15,11 +16,18 @@ void gomory_cuts(console::Console& con, Tabsolve& S) {
   console::FreeRecord(con).text(" applico GOMORY (S/N) ?").end();
   const std::string answer = con.read_line();
   S.RISP = answer.empty() ? ' ' : answer.front();
-  if (S.RISP != 'S' && S.RISP != 's') console::stop(kDone);
+  if (S.RISP != 'S' && S.RISP != 's') {
+    if (S.events)
+      S.events->outcome(S.ZSTAR <= -S.PRECISION.RINF ? Outcome::kUnbounded : Outcome::kOptimal, S);
+    console::stop(kDone);
+  }
 
   S.NART = 0;
-  for (;;) {
-    if (S.ZSTAR >= S.PRECISION.RINF) console::stop(kNoIntegerSolution);
+  for (std::int32_t cut = 1;; ++cut) {
+    if (S.ZSTAR >= S.PRECISION.RINF) {
+      if (S.events) S.events->outcome(Outcome::kNoIntegerExists, S);
+      console::stop(kNoIntegerSolution);
+    }
 
     std::int32_t generating = 0;
     for (std::int32_t I = 1; I <= S.M; ++I) {
@@ -31,6 +39,7 @@ void gomory_cuts(console::Console& con, Tabsolve& S) {
     }
     if (generating == 0) {
       console::FreeRecord(con).text(" INTEGER SOLUTION FOUND ").end();
+      if (S.events) S.events->outcome(Outcome::kIntegerFound, S);
       console::stop();
     }
     console::FreeRecord(con).text(" riga generatrice = ").integer(generating).end();
@@ -43,6 +52,7 @@ void gomory_cuts(console::Console& con, Tabsolve& S) {
     for (std::int32_t J = 0; J <= S.M; ++J) A(J, S.N) = 0.0;
     A(S.M, S.N) = 1.0;
     S.BASIS(S.M) = S.N;
+    if (S.events) S.events->cut_added(CutView{S.PRECISION, A, S.BASIS, cut, generating, S.M, S.N});
 
     S.PRIMAL = 0;
     SIMPLEX(con, S, S.N + S.NART, S.M, S.PRIMAL, S.NART, S.ZSTAR);

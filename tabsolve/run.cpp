@@ -1,11 +1,14 @@
-// tabsolve: one run: the dialogue, phase I and phase II, the cut loop, all
-// on the console, ending in a stop or a run-time error report.
+// tabsolve: one run: the command line, the dialogue, phase I and phase II,
+// the cut loop, all on the console, ending in a stop or a run-time error
+// report; then the documents asked for, committed after the transcript.
 #include "tabsolve/run.hpp"
 
 #include <memory>
 
 #include "console/cli.hpp"
 #include "console/console.hpp"
+#include "console/errors.hpp"
+#include "tabsolve/documents.hpp"
 #include "tabsolve/driver.hpp"
 #include "tabsolve/tableau.hpp"
 #include "tabsolve/usage.hpp"
@@ -16,9 +19,33 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         bool terminal) {
   if (console::handle_info_option(args, out, "tabsolve", tabsolve::usage()))
     return console::info_option_status(out, err);
+  DocumentOptions options;
+  const std::string wrong = parse_document_options(args, options);
+  if (!wrong.empty()) return console::command_line_error(err, "tabsolve", wrong);
+
   console::Console con(in, out, terminal);
   const auto S = std::make_unique<Tabsolve>();
-  return console::run_program(con, err, [&] { drive(con, *S); });
+  RunDocuments documents(options);
+  if (documents.empty()) return console::run_program(con, err, [&] { drive(con, *S); });
+
+  S->events = &documents;
+  const int status = console::run_program(con, err, [&] {
+    // Every run ends in a stop or a run-time error: each document closes
+    // with it before the console writes it.
+    try {
+      drive(con, *S);
+    } catch (const console::Stop& s) {
+      documents.run_ended(RunEnd{{}, s.text});
+      throw;
+    } catch (const console::RuntimeError& e) {
+      documents.run_ended(RunEnd{e, {}});
+      throw;
+    }
+  });
+  // After the whole transcript, its own report included: a document that
+  // cannot be written adds its WRITE report, so that nobody takes an older
+  // file of that name for this run's.
+  return documents.commit(err, status);
 }
 
 }  // namespace tabsolve

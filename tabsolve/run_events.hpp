@@ -44,11 +44,11 @@ struct CutView {
 
 // The result a run reached, reported just before the stop that ends it.
 enum class Outcome {
-  kOptimal,            // phase II optimal, no cuts asked for
-  kUnbounded,          // phase II unbounded, no cuts asked for
-  kInfeasible,         // phase I above zero, or the dual method found no entering column
-  kIntegerSolution,    // every right-hand side integral (" INTEGER SOLUTION FOUND ")
-  kNoIntegerSolution,  // the dual method found a cut problem infeasible
+  kOptimal,          // phase II optimal, no cuts asked for
+  kUnbounded,        // phase II unbounded, no cuts asked for
+  kInfeasible,       // phase I above zero, or the dual method found no entering column
+  kIntegerFound,     // every right-hand side integral (" INTEGER SOLUTION FOUND ")
+  kNoIntegerExists,  // the dual method found a cut problem infeasible
 };
 
 // How the run ended: a stop (its text, none for the stop without text) or a

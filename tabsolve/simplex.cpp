@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "console/errors.hpp"
+#include "tabsolve/basis_watch.hpp"
 #include "tabsolve/dopivot.hpp"
 #include "tabsolve/findpivot.hpp"
+#include "tabsolve/run_events.hpp"
 #include "tabsolve/tabprint.hpp"
 #include "tabsolve/tolerance.hpp"
 
@@ -96,6 +98,8 @@ void SIMPLEX(console::RecordSink& out, Tabsolve& S, std::int32_t N, std::int32_t
              std::int32_t NART, double& ZSTAR) {
   set_precision(S.PRECISION);
   install_basis(S, N, M);
+  BasisWatch watch;
+  watch.start(S.BASIS, M);
 
   PivotCode CODE = PivotCode::kPivot;
   std::int32_t IPIV = -1;
@@ -103,8 +107,11 @@ void SIMPLEX(console::RecordSink& out, Tabsolve& S, std::int32_t N, std::int32_t
   for (;;) {
     if (DEBUG >= 2) check_tableau(out, S.PRECISION, N, M, S.A, S.BASIS, PRIMAL, NART);
     FINDPIVOT(S.PRECISION, N - NART, M, S.A, S.BASIS, PRIMAL, CODE, IPIV, JPIV);
+    if (S.events) S.events->pivot_chosen(CODE, IPIV, JPIV);
     TABPRINT(out, S.PRECISION, S.print, M, N, S.A, S.BASIS, IPIV, JPIV);
+    if (S.events) S.events->tableau_ready(TableauView{S.PRECISION, S.A, S.BASIS, M, N, IPIV, JPIV});
     if (CODE != PivotCode::kPivot) break;
+    if (watch.pivot_returns(S.BASIS, M, IPIV, JPIV)) console::stop(kSimplexCycles);
     DOPIVOT(S.PRECISION, N, M, S.A, S.BASIS, IPIV, JPIV);
   }
 

@@ -119,6 +119,8 @@ struct PrintScratch {
 };
 
 // The whole state of a run, one instance per run, handed to every step.
+class RunObserver;
+
 struct Tabsolve {
   Precision PRECISION;
   Tableau A;
@@ -131,6 +133,7 @@ struct Tabsolve {
   double ZSTAR = 0.0;       // objective value returned by SIMPLEX
   char RISP = ' ';          // answer to the cut question
   PrintScratch print;
+  RunObserver* events = nullptr;  // told of each event of the run (run_events.hpp); none by default
 };
 
 }  // namespace tabsolve

@@ -2,8 +2,8 @@
 # --help and --version as the only argument: the usage text or the version
 # line on standard output, nothing on standard error, exit status 0, and no
 # input read. With another argument beside them they keep their ordinary
-# meaning (ignored, or for modconv a file name), or for flowcut, which takes
-# options of its own, are refused.
+# meaning (for modconv a file name), or for flowcut and tabsolve, which take
+# options of their own, are refused.
 #
 #   check_info_options.sh PROGRAM-NAME PROGRAM-PATH VERSION
 set -u
@@ -68,22 +68,15 @@ if [ "$name" = modconv ]; then
   rc=$?
   [ $rc = 0 ] || fail "modconv --version v.mps: exit status $rc: $(cat err)"
   [ -s v.mps ] || fail "modconv --version v.mps did not convert the model file '--version'"
-elif [ "$name" = flowcut ]; then
-  # Beside another argument they are refused, as every argument flowcut
+elif [ "$name" = flowcut ] || [ "$name" = tabsolve ]; then
+  # Beside another argument they are refused, as every argument the program
   # does not take, before anything is read.
   "$prog" --help extra <stdin >out 2>err
   rc=$?
-  [ $rc = 2 ] || fail "flowcut --help extra: exit status $rc, not 2"
-  [ -s out ] && fail "flowcut --help extra wrote on standard output: $(cat out)"
-  printf "flowcut: option '--help' goes alone\nTry 'flowcut --help'.\n" | cmp -s - err ||
-    fail "flowcut --help extra: standard error: $(cat err)"
-else
-  # The arguments are ignored: the dialogue starts and the input ends.
-  "$prog" --help extra </dev/null >out 2>err
-  rc=$?
-  [ $rc = 1 ] || fail "$name --help extra: exit status $rc, not 1 (end of input in the dialogue)"
-  grep -q 'run-time error F6501: READ(CON)' err || fail "$name --help extra: no end-of-file report: $(cat err)"
-  grep -q Usage out && fail "$name --help extra printed the usage text"
+  [ $rc = 2 ] || fail "$name --help extra: exit status $rc, not 2"
+  [ -s out ] && fail "$name --help extra wrote on standard output: $(cat out)"
+  printf "%s: option '--help' goes alone\nTry '%s --help'.\n" "$name" "$name" | cmp -s - err ||
+    fail "$name --help extra: standard error: $(cat err)"
 fi
 
 [ $failed = 0 ] && echo "--help and --version of $name: good"

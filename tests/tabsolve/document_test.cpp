@@ -163,13 +163,14 @@ TEST(DocumentOptionsTest, CommandLine) {
   const Case cases[] = {
       {{}, "", {}, {}},
       {{"--html", "run.html"}, "", "run.html", {}},
-      {{"--latex", "run.tex", "--html", "run.html"}, "", "run.html", "run.tex"},
-      {{"other", "--latex", "run.tex", "more"}, "", {}, "run.tex"},  // other arguments passed over
-      {{"--html"}, "option --html needs a file name", {}, {}},
-      {{"--html", ""}, "option --html needs a file name", {}, {}},
-      {{"--html", "--latex", "run.tex"}, "option --html needs a file name", {}, {}},
-      {{"--latex", "a.tex", "--latex", "b.tex"}, "option --latex given twice", {}, {}},
-      {{"--html", "run", "--latex", "run"}, "--html and --latex name the same file", {}, {}},
+      {{"--latex", "run.tex", "--html=run.html"}, "", "run.html", "run.tex"},
+      {{"--html"}, "option '--html' needs a file name", {}, {}},
+      {{"--html", ""}, "option '--html' needs a file name", {}, {}},
+      {{"--html", "--latex", "run.tex"}, "option '--html' needs a file name", {}, {}},
+      {{"--latex", "a.tex", "--latex", "b.tex"}, "option '--latex' is given twice", {}, {}},
+      {{"--html", "run", "--latex", "run"}, "options '--html' and '--latex' name the same file", {}, {}},
+      {{"--html", "run.html", "extra"}, "unknown argument 'extra'", {}, {}},
+      {{"--latex", "run.tex", "--help"}, "option '--help' goes alone", {}, {}},
   };
   for (const Case& c : cases) {
     DocumentOptions o;
