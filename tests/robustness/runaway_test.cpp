@@ -9,6 +9,7 @@
 #include <string>
 
 #include "robustness/measure.hpp"
+#include "tabsolve/basis_watch.hpp"
 
 namespace {
 
@@ -39,16 +40,29 @@ TEST(Robustness, EveryAugmentingPathCarriesAtLeastOne) {
 
 }  // namespace
 
-// Dialogues on which a simplex call cycles: the basis comes back and the run
-// would go on for ever. The simplex procedure has no iteration limit and no
-// rule against cycling in floating point; whether to add one is open. Once it
-// is settled, this test is enabled and every file here must end.
-TEST(Robustness, DISABLED_KnownCyclingDialoguesEnd) {
+// Dialogues on which a simplex call cycles: found by fuzzing, each would
+// bring a basis back for ever. Each must end with the cycling stop, after
+// its last tableau and before any basis has come back.
+TEST(Robustness, KnownCyclingDialoguesEnd) {
+  int dialogues = 0;
   for (const auto& entry : std::filesystem::directory_iterator(ROBUSTNESS_DIR "/cycling")) {
+    ++dialogues;
     std::ifstream f(entry.path(), std::ios::binary);
     const std::string input((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     const auto r = robustness::run_problem({entry.path().filename().string(), input}, 100000);
     for (const auto& c : r.calls) EXPECT_FALSE(c.repeated_basis) << entry.path() << " (" << c.kind << ")";
     EXPECT_FALSE(r.runaway) << entry.path();
+    EXPECT_EQ(r.end, tabsolve::kSimplexCycles) << entry.path();
   }
+  EXPECT_GE(dialogues, 3);
+}
+
+// A Klee-Minty cube takes 1219 pivots in one call, far more than the bases
+// the cycling watch keeps, and none comes back: it ends at its optimum.
+TEST(Robustness, LongCallsThatDoNotCycleAreNotStopped) {
+  const auto r = robustness::run_problem(robustness::klee_minty_problem(14), 100000);
+  ASSERT_FALSE(r.calls.empty());
+  EXPECT_EQ(r.calls.back().pivots, 1219);
+  EXPECT_NE(r.end, tabsolve::kSimplexCycles);
+  EXPECT_EQ(r.end.find("run-time error"), std::string::npos) << r.end;
 }
