@@ -115,6 +115,16 @@ int create_temp_file(const std::string& folder, const std::string& stem, std::st
   return -1;
 }
 
+// True when the folder would refuse to have the old file renamed over:
+// a folder with the sticky bit (such as /tmp) lets only the file's owner,
+// the folder's owner or root replace it, where writing it may be allowed.
+bool rename_refused(const std::string& folder, const struct stat& old) {
+  struct stat st {};
+  const uid_t me = ::geteuid();
+  return ::stat(folder.c_str(), &st) == 0 && (st.st_mode & S_ISVTX) != 0 && me != 0 && old.st_uid != me &&
+         st.st_uid != me;
+}
+
 }  // namespace
 
 OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
@@ -135,7 +145,7 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
     std::string stem = slash == std::string::npos ? t.path : t.path.substr(slash + 1);
     if (stem.size() > kTempNameStem) stem.resize(kTempNameStem);
     std::string temp;
-    const int temp_fd = create_temp_file(folder, stem, temp);
+    const int temp_fd = t.exists && rename_refused(folder, t.st) ? -1 : create_temp_file(folder, stem, temp);
     if (temp_fd >= 0) {
       if (fd_ >= 0) ::close(fd_);
       fd_ = temp_fd;
@@ -149,8 +159,8 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
       }
       return;
     }
-    // No temporary file: a new file could not have been made either, and
-    // an old one is written in place.
+    // No temporary file (or one that could not take the name): a new file
+    // could not have been made either, and an old one is written in place.
     if (fd_ < 0 || ::ftruncate(fd_, 0) != 0) failure_ = static_cast<int>(ErrorCode::kOpenFailed);
     return;
   }

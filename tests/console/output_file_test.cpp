@@ -197,11 +197,16 @@ TEST_F(OutputFileTest, OwnerKept) {
 // a file that may not be written is refused as before and left alone; in a
 // folder that takes no new file, a new name is refused and creates nothing,
 // and an old file that may be written is written in place, as the only way
-// to write it at all.
+// to write it at all; so is another user's file in a sticky folder.
 TEST_F(OutputFileTest, RightsOfTheFileAndItsFolder) {
   constexpr uid_t kNobody = 65534;
   const bool root = ::geteuid() == 0;
   if (root) {
+    // And a file of root's that all may write, in a sticky folder of root's
+    // that all may write to, where only root could rename over it.
+    fs::create_directory(dir_ / "sticky");
+    ::chmod((dir_ / "sticky").c_str(), 01777);
+    put(at("sticky/shared.mps"), "OLD\n", 0666);
     ASSERT_EQ(::chown(dir_.c_str(), kNobody, kNobody), 0);
   }
   const pid_t pid = ::fork();
@@ -219,7 +224,17 @@ TEST_F(OutputFileTest, RightsOfTheFileAndItsFolder) {
           ErrorCode::kOpenFailed);
     console::write_whole_file(at("open.mps"), "NEW\n");
     check(contents(at("open.mps")) == "NEW\n");
-    check(names() == std::set<std::string>{"locked.mps", "open.mps"});
+    if (root) {
+      try {
+        console::write_whole_file(at("sticky/shared.mps"), "NEW\n");
+      } catch (const console::RuntimeError&) {
+        check(false);
+      }
+      check(contents(at("sticky/shared.mps")) == "NEW\n");
+      check(std::distance(fs::directory_iterator(dir_ / "sticky"), fs::directory_iterator()) == 1);
+    }
+    check(names() == (root ? std::set<std::string>{"locked.mps", "open.mps", "sticky"}
+                           : std::set<std::string>{"locked.mps", "open.mps"}));
     _exit(fails == 0 ? 0 : 1);
   }
   int status = 0;
