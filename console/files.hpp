@@ -33,8 +33,9 @@ std::unique_ptr<std::istream> open_input_file(const std::string& name);
 // is removed and the old file is left as it was. A symbolic link is kept:
 // the file it points to is the one replaced. Anything else (a device, a
 // pipe, a descriptor's name such as /dev/stdout) is opened and written as
-// it is. An existing file in a folder that takes no new file is written in
-// place, as the only way to write it at all.
+// it is. An existing file that may be written but not replaced (in a folder
+// that takes no new file, or another user's file in a sticky folder) is
+// written in place, as the only way to write it at all.
 class OutputFile {
  public:
   explicit OutputFile(std::string name);
