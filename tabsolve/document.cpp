@@ -123,7 +123,7 @@ void DocumentWriter::problem_typed(const Tabsolve& S) {
       if (I > 1) method.push_back(text(", "));
       method.push_back(variable(S.BASIS(I)));
     }
-    method.push_back(text(" (rows 1 to " + row_number(S.M) + " in order)."));
+    method.push_back(text(S.M == 1 ? "." : " (for rows 1 to " + row_number(S.M) + " in this order)."));
   }
   markup_->paragraph(out_, method);
   flush();
@@ -136,10 +136,14 @@ void DocumentWriter::phase_started(std::int32_t phase, std::int32_t N, std::int3
     markup_->heading(out_, 1, {text("Phase I")});
     Pieces p{text("Each row gets an artificial variable, ")};
     add_columns(p, N + 1, N + NART);
-    p.push_back(text(NART == 1 ? ", which starts as the basis"
-                               : " for rows 1 to " + row_number(NART) + ", which start as the basis"));
+    if (NART == 1) {
+      p.push_back(text(", which starts as the basis"));
+    } else {
+      p.push_back(text(std::string(" for rows 1 ") + (NART == 2 ? "and " : "to ") + row_number(NART) +
+                       ", which start as the basis"));
+    }
     p.push_back(
-        text(" (a row with a negative right-hand side is multiplied by -1 first). Phase I "
+        text(" (a row with a negative right-hand side has its signs changed first). Phase I "
              "minimises the sum of the artificial variables with the primal simplex method."));
     markup_->paragraph(out_, p);
   } else {

@@ -283,7 +283,7 @@ class LatexMarkup final : public Markup {
       for (std::int32_t J = first; J <= last; ++J) {
         out += " & ";
         if (t.pivot(I, J)) {
-          out += "\\boxed{";
+          out += "\\boxed{\\textstyle ";  // \boxed sets its content in display style
           number(out, t.at(I, J));
           out += '}';
         } else {

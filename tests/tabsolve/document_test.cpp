@@ -108,7 +108,7 @@ TEST(DocumentTableau, LatexWhole) {
       " &  & x_{1} & x_{2} & x_{3} & x_{4} \\\\\n\\hline\n"
       "-z & -\\frac{7}{2} & 0 & -\\frac{1}{2} & 0 & \\frac{3}{2} \\\\\n\\hline\n"
       "x_{1} & 2 & 1 & \\frac{1}{2} & 0 & 0 \\\\\n"
-      "x_{3} & \\frac{3}{2} & 0 & \\boxed{1} & 1 & -\\frac{1}{4} \\\\\n"
+      "x_{3} & \\frac{3}{2} & 0 & \\boxed{\\textstyle 1} & 1 & -\\frac{1}{4} \\\\\n"
       "\\end{array}\n\\]\n"
       "Pivot on row 2, column $x_{2}$ (the entry $1$): $x_{2}$ enters the basis, $x_{3}$ leaves it.\n\n");
 }
@@ -150,7 +150,7 @@ TEST(DocumentTableau, LatexWideTableauInSeveralArrays) {
   std::sort(columns.begin(), columns.end());
   EXPECT_EQ(columns, expected);
   // -191/2 has a numerator too wide for its cell: the console shows asterisks.
-  EXPECT_NE(text.find("\\boxed{-95.5}"), std::string::npos);
+  EXPECT_NE(text.find("\\boxed{\\textstyle -95.5}"), std::string::npos);
 }
 
 TEST(DocumentOptionsTest, CommandLine) {
