@@ -15,21 +15,36 @@
 namespace tabsolve {
 
 Entry entry_of(const Precision& PRECISION, double VAL) {
-  // The console's own search and cell: a cell with asterisks, or a search
-  // that ended with a warning, does not show the value, so the document
-  // shows the value itself.
-  const Fraction f = find_fraction(VAL, PRECISION.RINF);
+  // The console's own cell of the value, from the one PUTVAL the printer
+  // calls: the document shows the fraction that cell shows, or the value
+  // itself where the cell shows asterisks or the console writes a warning.
+  RowValues values;
+  values[0] = VAL;
+  values[1] = 0.0;  // read beside the value, never shown
   char cell[kCellWidth + 1];
-  put_cell(cell, f, ' ');
+  PrintScratch print;
+  PUTVAL(PRECISION, values, 0, 1, -1, cell, print);
+  const std::string_view text(cell, kCellWidth);
   Entry e;
   e.value = VAL;
-  e.decimal = f.warning || f.DEN == 0 || std::memchr(cell, '*', kCellWidth) != nullptr;
+  e.decimal = print.n_warnings != 0 || text.find('*') != std::string_view::npos;
   if (e.decimal) {
     e.negative = std::signbit(VAL) && VAL != 0.0 && !std::isnan(VAL);
-  } else {
-    e.NUM = f.NUM;
-    e.DEN = f.DEN;
-    e.negative = f.negative && f.NUM != 0;  // a tiny negative value shows as 0, as on the console
+    return e;
+  }
+  // A whole number in columns 1-4, or a numerator, "/" in column 4 and
+  // the denominator: digits with a sign in front, blanks around.
+  std::size_t k = text.find_first_not_of(' ');
+  e.negative = text[k] == '-';
+  if (e.negative) ++k;
+  const auto digits = [&](auto& v) {
+    v = 0;
+    for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k) v = v * 10 + (text[k] - '0');
+  };
+  digits(e.NUM);
+  if (text[k] == '/') {
+    ++k;
+    digits(e.DEN);
   }
   return e;
 }
