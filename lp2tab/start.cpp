@@ -65,7 +65,12 @@ void check_capacity(const Problem& p, const Start& start) {
   const std::string limits = "tabsolve holds 1 to " + std::to_string(kMaxRows) + " rows and 1 to " +
                              std::to_string(kMaxColumns) +
                              " columns, and a phase I needs N + M <= " + std::to_string(kMaxColumns);
-  if (N < 1 || M < 1 || N > kMaxColumns || M > kMaxRows || (phase_one && N + M > kMaxColumns))
+  if (N < 1 || M < 1)
+    refuse("after the conversion the model has N = " + std::to_string(N) +
+           " columns and M = " + std::to_string(M) +
+           " rows: tabsolve needs at least one of each (here every column is fixed, or "
+           "every row is free or holds for 0 without a coefficient left)");
+  if (N > kMaxColumns || M > kMaxRows || (phase_one && N + M > kMaxColumns))
     refuse("the model does not fit tabsolve: " + sizes + "; " + limits);
 }
 

@@ -1,0 +1,443 @@
+// Peer check of the pipeline: generated models in the model notation, each
+// taken through modconv, lp2tab and tabsolve; the optimum read back through
+// the legend must be GLPK's optimum of the MPS file (its simplex, and its
+// integer optimum where the cuts were asked for), and the variables read
+// back must satisfy the model. Infeasible and unbounded models must agree.
+#include <glpk.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/console.hpp"
+#include "lp2tab/run.hpp"
+#include "modconv/run.hpp"
+#include "tabsolve/driver.hpp"
+#include "tabsolve/tableau.hpp"
+
+namespace {
+
+struct Rng {
+  std::mt19937 gen;
+  explicit Rng(unsigned seed) : gen(seed) {}
+  int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); }
+  bool chance(int percent) { return between(1, 100) <= percent; }
+};
+
+// A value as the model notation writes it after a relation: "-" and the
+// magnitude, or the magnitude; halves as "2.5".
+std::string value_text(int halves) {
+  const int mag = halves < 0 ? -halves : halves;
+  std::string s = std::to_string(mag / 2) + (mag % 2 != 0 ? ".5" : "");
+  return halves < 0 ? "-" + s : s;
+}
+
+struct GeneratedModel {
+  std::string text;
+  bool cuts = false;      // every variable binary, integral data: --gomory
+  bool try_dual = false;  // costs >= 0 and only inequalities: --dual may be taken
+};
+
+// A small model: the objective, 1 to 5 constraints of every kind, bounds of
+// every kind. Most models are feasible by construction (the limits are set
+// around a point x0 within the bounds), the others have random limits. With
+// `cuts` every variable is binary and every value an integer; with
+// `try_dual` the costs are >= 0 and there are no equations.
+GeneratedModel generate(unsigned seed) {
+  Rng rng(seed);
+  GeneratedModel g;
+  g.cuts = rng.chance(25);
+  g.try_dual = !g.cuts && rng.chance(35);
+  const bool halves = !g.cuts && rng.chance(40);
+  const bool around_x0 = rng.chance(75);
+  const int nvars = rng.between(1, g.cuts ? 5 : 7);
+  const int nrows = rng.between(1, 5);
+  std::vector<int> x0(static_cast<std::size_t>(nvars) + 1);
+  for (int& v : x0) v = g.cuts ? rng.between(0, 1) : rng.between(0, 4);
+  std::ostringstream f;
+  f << "$ PEER " << seed << "\n";
+  f << (g.cuts ? "$VARIABLES BINARY\n" : "$VARIABLES\n");
+  for (int j = 1; j <= nvars; ++j) f << " V" << j;
+  f << "\n$EQUATIONS\n";
+  // Values in halves.
+  auto coefficient = [&](int lo, int hi) {
+    int v = rng.between(lo, hi);
+    if (v == 0) v = 1;
+    return halves && rng.chance(30) ? 2 * v + (v > 0 ? -1 : 1) : 2 * v;
+  };
+  auto term = [](int h, int j) {
+    return std::string(h < 0 ? " - " : " + ") + value_text(h < 0 ? -h : h) + " V" + std::to_string(j);
+  };
+  std::string objective = "OBJ..";
+  for (int j = 1; j <= nvars; ++j)
+    objective += term(g.try_dual ? 2 * rng.between(0, 6) : coefficient(-5, 6), j);
+  f << objective << " =N=\n";
+  std::vector<bool> used(static_cast<std::size_t>(nvars) + 1, false);
+  for (int i = 1; i <= nrows; ++i) {
+    std::vector<int> vars;
+    for (int j = 1; j <= nvars; ++j) {
+      if (rng.chance(60) || (i == nrows && !used[static_cast<std::size_t>(j)])) vars.push_back(j);
+    }
+    if (vars.empty()) vars.push_back(rng.between(1, nvars));
+    f << "C" << i << "..";
+    int activity = 0;  // at x0, in halves
+    for (int j : vars) {
+      used[static_cast<std::size_t>(j)] = true;
+      const int h = coefficient(-4, 6);
+      activity += h * x0[static_cast<std::size_t>(j)];
+      f << term(h, j);
+    }
+    const int kind = rng.between(0, g.try_dual ? 2 : 3);
+    const int room = 2 * rng.between(0, 5);
+    const int rhs = around_x0 ? activity + (kind == 1 ? -room : room) : 2 * rng.between(-6, 20);
+    switch (kind) {
+      case 0: f << " =L= " << value_text(rhs) << "\n"; break;
+      case 1: f << " =G= " << value_text(rhs) << "\n"; break;
+      case 2: {
+        const int lo = around_x0 ? activity - 2 * rng.between(0, 4) : rhs - 2 * rng.between(1, 8);
+        f << " =L= " << value_text(around_x0 ? activity + 2 * rng.between(1, 5) : rhs)
+          << " =G= " << value_text(lo) << "\n";
+        break;
+      }
+      default: f << " =E= " << value_text(around_x0 ? activity : rhs) << "\n"; break;
+    }
+  }
+  if (!g.cuts && rng.chance(75)) {
+    f << "$BOUNDS\n";
+    for (int j = 1; j <= nvars; ++j) {
+      const std::string v = "V" + std::to_string(j);
+      const int at = 2 * x0[static_cast<std::size_t>(j)];
+      switch (rng.between(0, g.try_dual ? 4 : 7)) {
+        case 0: break;
+        case 1: f << v << " =L= " << value_text(at + 2 * rng.between(0, 4)) << "\n"; break;
+        case 2: f << v << " =G= " << value_text(at - 2 * rng.between(0, 6)) << "\n"; break;
+        case 3:
+          f << v << " =G= " << value_text(at - 2 * rng.between(0, 4)) << "\n"
+            << v << " =L= " << value_text(at + 2 * rng.between(1, 4)) << "\n";
+          break;
+        case 4:
+          if (at <= 2) f << v << " =B=\n";
+          break;
+        case 5: f << v << " =E= " << value_text(at) << "\n"; break;
+        default: f << v << " =F=\n"; break;
+      }
+    }
+  }
+  f << "$END\n";
+  g.text = f.str();
+  return g;
+}
+
+enum class Outcome { kOptimal, kInfeasible, kUnbounded, kIntegerFound, kNoInteger, kOther };
+
+const char* name(Outcome o) {
+  switch (o) {
+    case Outcome::kOptimal: return "optimal";
+    case Outcome::kInfeasible: return "infeasible";
+    case Outcome::kUnbounded: return "unbounded";
+    case Outcome::kIntegerFound: return "integer solution found";
+    case Outcome::kNoInteger: return "no integer solution";
+    case Outcome::kOther: return "other";
+  }
+  return "?";
+}
+
+struct TabsolveRun {
+  Outcome outcome = Outcome::kOther;
+  std::string last_line;
+  std::unique_ptr<tabsolve::Tabsolve> S = std::make_unique<tabsolve::Tabsolve>();
+};
+
+TabsolveRun run_tabsolve(const std::string& answers) {
+  TabsolveRun r;
+  std::istringstream in(answers);
+  std::ostringstream out;
+  std::ostringstream err;
+  console::Console con(in, out, false);
+  const int status = console::run_program(con, err, [&] { tabsolve::drive(con, *r.S); });
+  const std::string text = out.str();
+  const std::size_t end = text.size() >= 2 ? text.size() - 2 : 0;
+  std::size_t start = text.rfind("\r\n", end > 0 ? end - 1 : 0);
+  start = start == std::string::npos ? 0 : start + 2;
+  r.last_line = text.substr(start, end - start);
+  if (status != 0) {
+    r.last_line = err.str();
+  } else if (r.last_line == "DONE") {
+    r.outcome = r.S->ZSTAR <= -r.S->PRECISION.RINF ? Outcome::kUnbounded : Outcome::kOptimal;
+  } else if (r.last_line == "   THE PROBLEM IS INFEASIBLE     ") {
+    r.outcome = Outcome::kInfeasible;
+  } else if (r.last_line == "Stop - Program terminated.") {
+    if (text.find("\r\n INTEGER SOLUTION FOUND \r\nStop") != std::string::npos) {
+      r.outcome = Outcome::kIntegerFound;
+    } else if (text.find("\r\n  THE PROBLEM IS INFEASIBLE\r\nStop") != std::string::npos) {
+      r.outcome = Outcome::kInfeasible;
+    }
+  } else if (r.last_line == "NO INTEGER SOLUTION EXISTS") {
+    r.outcome = Outcome::kNoInteger;
+  }
+  return r;
+}
+
+struct Peer {
+  Outcome lp = Outcome::kOther;
+  double lp_obj = 0.0;
+  Outcome mip = Outcome::kOther;
+  double mip_obj = 0.0;
+};
+
+Peer run_glpk(glp_prob* P, bool integer) {
+  Peer g;
+  glp_smcp sm;
+  glp_init_smcp(&sm);
+  sm.msg_lev = GLP_MSG_OFF;
+  glp_simplex(P, &sm);
+  switch (glp_get_status(P)) {
+    case GLP_OPT: g.lp = Outcome::kOptimal; break;
+    case GLP_NOFEAS: g.lp = Outcome::kInfeasible; break;
+    case GLP_UNBND: g.lp = Outcome::kUnbounded; break;
+    default: break;
+  }
+  g.lp_obj = glp_get_obj_val(P);
+  if (integer && g.lp == Outcome::kOptimal) {
+    glp_iocp io;
+    glp_init_iocp(&io);
+    io.msg_lev = GLP_MSG_OFF;
+    glp_intopt(P, &io);
+    switch (glp_mip_status(P)) {
+      case GLP_OPT: g.mip = Outcome::kIntegerFound; break;
+      case GLP_NOFEAS: g.mip = Outcome::kNoInteger; break;
+      default: break;
+    }
+    g.mip_obj = glp_mip_obj_val(P);
+  }
+  return g;
+}
+
+// A legend line "  NAME = EXPRESSION", the expression evaluated with `z`
+// and the tableau columns `x` (x[j] for xj).
+double evaluate(const std::string& expr, double z, const std::vector<double>& x) {
+  std::istringstream in(expr);
+  std::string token;
+  double sum = 0.0;
+  double sign = 1.0;
+  while (in >> token) {
+    if (token == "+" || token == "-") {
+      sign = token == "-" ? -1.0 : 1.0;
+      continue;
+    }
+    if (token[0] == '-') {
+      sign = -sign;
+      token = token.substr(1);
+    }
+    double v;
+    if (token == "z") {
+      v = z;
+    } else if (token[0] == 'x') {
+      v = x.at(static_cast<std::size_t>(std::stoi(token.substr(1))));
+    } else {
+      v = std::stod(token);
+    }
+    sum += sign * v;
+    sign = 1.0;
+  }
+  return sum;
+}
+
+// The objective line and the variable lines of the legend.
+struct ParsedLegend {
+  std::string objective;
+  std::map<std::string, std::string> variables;
+  std::size_t tableau_columns = 0;
+};
+
+ParsedLegend parse_legend(const std::string& legend) {
+  ParsedLegend p;
+  std::istringstream in(legend);
+  std::string line;
+  enum { kOther, kObjective, kVariables } section = kOther;
+  while (std::getline(in, line)) {
+    if (line.starts_with("Objective (")) {
+      section = kObjective;
+    } else if (line.starts_with("Variables (")) {
+      section = kVariables;
+    } else if (line.empty()) {
+      section = kOther;
+    } else if (line.starts_with("  x") && section == kOther) {
+      ++p.tableau_columns;
+    } else if (line.starts_with("  ") && line.find(" = ") != std::string::npos && section != kOther) {
+      const std::size_t eq = line.find(" = ");
+      const std::string rhs = line.substr(eq + 3);
+      if (section == kObjective && p.objective.empty()) {
+        p.objective = rhs;
+      } else if (section == kVariables) {
+        p.variables[line.substr(2, eq - 2)] = rhs;
+      }
+    }
+  }
+  return p;
+}
+
+bool close(double x, double y) { return std::fabs(x - y) <= 1e-6 * std::max(1.0, std::fabs(y)); }
+
+// The certificate: the model's variables read back satisfy GLPK's rows and
+// bounds, their cost is the objective read back, and after cuts they are
+// integers.
+void check_certificate(glp_prob* P, const std::map<std::string, double>& value, double objective,
+                       bool integral, const std::string& what) {
+  const int n = glp_get_num_cols(P);
+  std::vector<double> v(static_cast<std::size_t>(n) + 1, 0.0);
+  double cost = glp_get_obj_coef(P, 0);
+  for (int j = 1; j <= n; ++j) {
+    const auto it = value.find(glp_get_col_name(P, j));
+    ASSERT_NE(it, value.end()) << what << ": no legend line for " << glp_get_col_name(P, j);
+    v[static_cast<std::size_t>(j)] = it->second;
+    const int type = glp_get_col_type(P, j);
+    if (type == GLP_LO || type == GLP_DB || type == GLP_FX) {
+      EXPECT_GE(it->second, glp_get_col_lb(P, j) - 1e-6) << what;
+    }
+    if (type == GLP_UP || type == GLP_DB || type == GLP_FX) {
+      EXPECT_LE(it->second, glp_get_col_ub(P, j) + 1e-6) << what;
+    }
+    if (integral) {
+      EXPECT_NEAR(it->second, std::round(it->second), 1e-6) << what << " " << it->first;
+    }
+    cost += glp_get_obj_coef(P, j) * it->second;
+  }
+  EXPECT_TRUE(close(cost, objective)) << what << ": cost " << cost << ", objective read back " << objective;
+  std::vector<int> ind(static_cast<std::size_t>(n) + 1);
+  std::vector<double> val(static_cast<std::size_t>(n) + 1);
+  for (int i = 1; i <= glp_get_num_rows(P); ++i) {
+    const int len = glp_get_mat_row(P, i, ind.data(), val.data());
+    double activity = 0.0;
+    for (int k = 1; k <= len; ++k)
+      activity +=
+          val[static_cast<std::size_t>(k)] * v[static_cast<std::size_t>(ind[static_cast<std::size_t>(k)])];
+    const int type = glp_get_row_type(P, i);
+    if (type == GLP_LO || type == GLP_DB || type == GLP_FX) {
+      EXPECT_GE(activity, glp_get_row_lb(P, i) - 1e-6) << what;
+    }
+    if (type == GLP_UP || type == GLP_DB || type == GLP_FX) {
+      EXPECT_LE(activity, glp_get_row_ub(P, i) + 1e-6) << what;
+    }
+  }
+}
+
+TEST(Lp2tabPeer, PipelineAgreesWithGlpk) {
+  glp_term_out(GLP_OFF);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "lp2tab_peer";
+  std::filesystem::create_directories(dir);
+  const std::string mps_path = (dir / "model.mps").string();
+  int counts[6] = {};
+  int dual_runs = 0;
+  int others = 0;
+  int nothing_left = 0;
+  constexpr unsigned kModels = 320;
+  for (unsigned seed = 1; seed <= kModels; ++seed) {
+    const GeneratedModel g = generate(seed);
+    const std::string what = "seed " + std::to_string(seed) + "\n" + g.text;
+    std::filesystem::remove(mps_path);
+    {
+      std::istringstream in(g.text);
+      std::ostringstream out;
+      std::ostringstream err;
+      ASSERT_EQ(modconv::run({"CON", mps_path}, in, out, err, false), 0) << what;
+      ASSERT_TRUE(std::filesystem::exists(mps_path)) << what << out.str();
+    }
+
+    // lp2tab, with the dual method where the model allows it.
+    std::string answers;
+    std::string legend;
+    for (const bool dual : {true, false}) {
+      if (dual && !g.try_dual) continue;
+      std::vector<std::string> args{mps_path};
+      if (dual) args.push_back("--dual");
+      if (g.cuts) args.push_back("--gomory");
+      std::istringstream in;
+      std::ostringstream out;
+      std::ostringstream err;
+      const int status = lp2tab::run(args, in, out, err, false);
+      if (dual && status == 1 && err.str().starts_with("lp2tab: --dual: ")) continue;
+      if (status == 1 && err.str().starts_with("lp2tab: after the conversion the model has N = 0")) break;
+      ASSERT_EQ(status, 0) << what << err.str();
+      answers = out.str();
+      legend = err.str();
+      dual_runs += dual ? 1 : 0;
+      break;
+    }
+    if (answers.empty()) {
+      // Every column fixed, or no row left: nothing for tabsolve.
+      ++nothing_left;
+      continue;
+    }
+    const ParsedLegend parsed = parse_legend(legend);
+    ASSERT_FALSE(parsed.objective.empty()) << what << legend;
+
+    glp_prob* P = glp_create_prob();
+    ASSERT_EQ(glp_read_mps(P, GLP_MPS_DECK, nullptr, mps_path.c_str()), 0) << what;
+    const Peer peer = run_glpk(P, g.cuts);
+    const TabsolveRun t = run_tabsolve(answers);
+    ++counts[static_cast<int>(t.outcome)];
+    const std::string context = what + legend + answers;
+
+    // The tableau columns' values, and the model read back through the legend.
+    std::vector<double> x(parsed.tableau_columns + 1, 0.0);
+    for (std::int32_t I = 1; I <= t.S->M; ++I) {
+      const std::int32_t j = t.S->BASIS(I);
+      if (j >= 1 && static_cast<std::size_t>(j) <= parsed.tableau_columns)
+        x[static_cast<std::size_t>(j)] = t.S->A(I, 0);
+    }
+    std::map<std::string, double> value;
+    for (const auto& [var, expr] : parsed.variables) value[var] = evaluate(expr, t.S->ZSTAR, x);
+    const double objective = evaluate(parsed.objective, t.S->ZSTAR, x);
+
+    switch (t.outcome) {
+      case Outcome::kOptimal:
+        EXPECT_EQ(peer.lp, Outcome::kOptimal) << context;
+        EXPECT_TRUE(close(objective, peer.lp_obj)) << context << objective << " vs " << peer.lp_obj;
+        check_certificate(P, value, objective, false, context);
+        break;
+      case Outcome::kInfeasible:
+      case Outcome::kUnbounded:
+        EXPECT_EQ(peer.lp, t.outcome)
+            << context << "tabsolve " << name(t.outcome) << ", GLPK " << name(peer.lp);
+        break;
+      case Outcome::kIntegerFound:
+        EXPECT_EQ(peer.mip, Outcome::kIntegerFound) << context;
+        EXPECT_TRUE(close(objective, peer.mip_obj)) << context << objective << " vs " << peer.mip_obj;
+        check_certificate(P, value, objective, true, context);
+        break;
+      case Outcome::kNoInteger: EXPECT_EQ(peer.mip, Outcome::kNoInteger) << context; break;
+      case Outcome::kOther:
+        // Only the cut loop's row limit, or rows that phase I finds
+        // dependent, may leave a run undecided.
+        ++others;
+        EXPECT_TRUE(t.last_line == "too many rows !!!" || t.last_line == "PHASE I error: redundant equations")
+            << context << t.last_line;
+        break;
+    }
+    glp_delete_prob(P);
+    if (HasFailure()) break;
+  }
+  std::filesystem::remove_all(dir);
+  // The generator must keep reaching every outcome and both methods.
+  EXPECT_GE(counts[static_cast<int>(Outcome::kOptimal)], 80);
+  EXPECT_GE(counts[static_cast<int>(Outcome::kInfeasible)], 20);
+  EXPECT_GE(counts[static_cast<int>(Outcome::kUnbounded)], 10);
+  EXPECT_GE(counts[static_cast<int>(Outcome::kIntegerFound)], 30);
+  EXPECT_GE(dual_runs, 15);
+  EXPECT_LE(others + nothing_left, static_cast<int>(kModels) / 20);
+  std::printf(
+      "optimal %d, infeasible %d, unbounded %d, integer found %d, no integer %d, other %d, nothing left %d; "
+      "dual %d\n",
+      counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], nothing_left, dual_runs);
+}
+
+}  // namespace
