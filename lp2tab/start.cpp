@@ -62,7 +62,7 @@ void check_capacity(const Problem& p, const Start& start) {
   const std::string sizes = "after the conversion it has N = " + std::to_string(N) +
                             " columns and M = " + std::to_string(M) + " rows" +
                             (phase_one ? " and needs a phase I (N + M = " + std::to_string(N + M) + ")" : "");
-  const std::string limits = "tabsolve holds 1 to " + std::to_string(kMaxRows) + " rows and 1 to " +
+  const std::string limits = "tabsolve holds at most " + std::to_string(kMaxRows) + " rows and " +
                              std::to_string(kMaxColumns) +
                              " columns, and a phase I needs N + M <= " + std::to_string(kMaxColumns);
   if (N < 1 || M < 1)
