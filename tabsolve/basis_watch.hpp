@@ -28,26 +28,50 @@ class BasisWatch {
   // Bases kept besides the checkpoint.
   static constexpr std::int32_t kRecentBases = 64;
 
-  // Starts a call's watch with its installed basis BASIS(1..M).
+  // Starts a call's watch with its installed basis BASIS(1..M), whose
+  // columns are all different (the installation refuses a column listed
+  // twice). Every place of the table holds it to begin with.
   void start(const BasisList& BASIS, std::int32_t M) {
-    const Columns installed = columns_after(BASIS, M, -1, 0);
-    count_ = 0;
+    current_ = Columns{};
+    const std::int32_t rows = M < MMAX ? M : MMAX;
+    for (std::int32_t I = 1; I <= rows; ++I) current_.add(BASIS(I));
+    recent_.fill(current_);
+    fingerprints_.fill(current_.fingerprint());
     oldest_ = 0;
+    checkpoint_ = current_;
     pivots_ = 0;
-    checkpoint_ = installed;
     next_checkpoint_ = 1;
-    keep(installed);
   }
 
   // True when the pivot on (IPIV, JPIV), about to be made, brings back a
   // basis the call had (among those kept); else the new basis is kept.
   bool pivot_returns(const BasisList& BASIS, std::int32_t M, std::int32_t IPIV, std::int32_t JPIV) {
-    const Columns next = columns_after(BASIS, M, IPIV, JPIV);
+    Columns next = current_;
+    if (next.has(JPIV)) {
+      // An entering column that is basic already (only rounding beyond any
+      // finite tableau could do that): the set is the list's, counted anew.
+      next = Columns{};
+      const std::int32_t rows = M < MMAX ? M : MMAX;
+      for (std::int32_t I = 1; I <= rows; ++I) next.add(I == IPIV ? JPIV : BASIS(I));
+    } else {
+      next.remove(BASIS(IPIV));
+      next.add(JPIV);
+    }
+    // One pass over all the fingerprints, without branches; a match is then
+    // told from a collision by the sets themselves.
+    const std::uint64_t f = next.fingerprint();
+    bool maybe = false;
+    for (std::size_t k = 0; k < fingerprints_.size(); ++k) maybe |= fingerprints_[k] == f;
     if (next == checkpoint_) return true;
-    bool seen = false;
-    for (std::int32_t k = 0; k < count_; ++k) seen |= recent_[static_cast<std::size_t>(k)] == next;
-    if (seen) return true;
-    keep(next);
+    if (maybe) {
+      for (const Columns& c : recent_) {
+        if (c == next) return true;
+      }
+    }
+    current_ = next;
+    recent_[oldest_] = next;
+    fingerprints_[oldest_] = f;
+    oldest_ = (oldest_ + 1) % recent_.size();
     if (++pivots_ == next_checkpoint_) {
       checkpoint_ = next;
       next_checkpoint_ *= 2;
@@ -56,34 +80,24 @@ class BasisWatch {
   }
 
  private:
-  // Bit J - 1 for column J: the columns 1..NMAX.
+  // A set of columns 1..NMAX: bit J - 1 for column J.
   struct Columns {
     std::array<std::uint64_t, 2> word{};
     bool operator==(const Columns&) const = default;
+    // The columns come from the installed basis and FINDPIVOT, all in
+    // 1..NMAX; the mask only keeps a shift within its word.
+    static std::uint32_t bit(std::int32_t J) { return static_cast<std::uint32_t>(J - 1) & 127U; }
+    bool has(std::int32_t J) const { return (word[bit(J) >> 6] >> (bit(J) & 63U) & 1U) != 0; }
+    void add(std::int32_t J) { word[bit(J) >> 6] |= std::uint64_t{1} << (bit(J) & 63U); }
+    void remove(std::int32_t J) { word[bit(J) >> 6] &= ~(std::uint64_t{1} << (bit(J) & 63U)); }
+    std::uint64_t fingerprint() const { return word[0] ^ (word[1] * 0x9E3779B97F4A7C15U); }
   };
   static_assert(NMAX <= 128);
 
-  // The set of BASIS(1..M), with JPIV in place of BASIS(IPIV).
-  static Columns columns_after(const BasisList& BASIS, std::int32_t M, std::int32_t IPIV, std::int32_t JPIV) {
-    Columns c;
-    const std::int32_t rows = M < MMAX ? M : MMAX;
-    for (std::int32_t I = 1; I <= rows; ++I) {
-      // Installation left every entry in 1..N, N at most NMAX.
-      const auto bit = static_cast<std::uint32_t>((I == IPIV ? JPIV : BASIS(I)) - 1) & 127U;
-      c.word[bit >> 6] |= std::uint64_t{1} << (bit & 63U);
-    }
-    return c;
-  }
-
-  void keep(const Columns& c) {
-    recent_[static_cast<std::size_t>(oldest_)] = c;
-    oldest_ = (oldest_ + 1) % kRecentBases;
-    if (count_ < kRecentBases) ++count_;
-  }
-
-  std::array<Columns, static_cast<std::size_t>(kRecentBases)> recent_{};
-  std::int32_t count_ = 0;   // entries of recent_ in use
-  std::int32_t oldest_ = 0;  // where the next basis goes
+  Columns current_;
+  std::array<Columns, static_cast<std::size_t>(kRecentBases)> recent_;  // set by start()
+  std::array<std::uint64_t, static_cast<std::size_t>(kRecentBases)> fingerprints_;
+  std::size_t oldest_ = 0;  // where the next basis goes
   Columns checkpoint_;
   std::int64_t pivots_ = 0;
   std::int64_t next_checkpoint_ = 1;
