@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "console/files.hpp"
+#include "flowcut/report.hpp"
 
 namespace flowcut {
 namespace {
@@ -155,9 +156,13 @@ Attrs highlighted(std::string_view label, std::string_view colour) {
   return a;
 }
 
+// The cut in lines of as many nodes as the report's records hold.
 std::string cut_text(const FlowState& net) {
   std::string t = "MIN-CUT =";
-  for (std::int32_t k = 1; k <= net.n_cut; ++k) t += " " + num(net.cut[k]);
+  for (std::int32_t k = 1; k <= net.n_cut; ++k) {
+    if (k > 1 && (k - 1) % kCutValuesPerRecord == 0) t += "\n";
+    t += " " + num(net.cut[k]);
+  }
   return t;
 }
 

@@ -42,12 +42,12 @@ bool fields(const std::string& line, std::size_t start, std::size_t w, std::vect
 
 }  // namespace
 
-Run run_flowcut(const std::string& input, bool terminal) {
+Run run_flowcut(const std::string& input, bool terminal, const std::vector<std::string>& args) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
   Run r;
-  r.status = flowcut::run({}, in, out, err, terminal);
+  r.status = flowcut::run(args, in, out, err, terminal);
   r.out = out.str();
   r.err = err.str();
   return r;
@@ -125,6 +125,81 @@ ParsedReport parse_report(const std::string& out) {
   r.backward = static_cast<int>(inv);
   r.ok = true;
   return r;
+}
+
+Trace parse_trace(const std::string& out) {
+  Trace t;
+  const auto lines = lines_of(out);
+  auto fail = [&](const std::string& why) {
+    t.problem = why;
+    return t;
+  };
+  // The echo: the source and sink line, then the triples up to 0, 0, 0.
+  std::size_t k = 0;
+  for (; k < lines.size() && !(lines[k].size() == 13 && lines[k].substr(5, 3) == " , "); ++k) {
+  }
+  std::int64_t v1 = 0, v2 = 0, v3 = 0;
+  if (k == lines.size() || !field_value(lines[k].substr(0, 5), v1) || !field_value(lines[k].substr(8), v2)) {
+    return fail("no source and sink line");
+  }
+  t.source = static_cast<int>(v1);
+  t.sink = static_cast<int>(v2);
+  for (++k;; ++k) {
+    if (k == lines.size()) return fail("the echo does not end");
+    const std::string& l = lines[k];
+    if (l.empty()) continue;
+    if (l.size() != 25 || l.substr(5, 3) != " , " || l.substr(13, 3) != " , " ||
+        !field_value(l.substr(0, 5), v1) || !field_value(l.substr(8, 5), v2) ||
+        !field_value(l.substr(16), v3)) {
+      return fail("echo line: " + l);
+    }
+    if (v1 == 0) break;
+    t.echo.push_back({static_cast<int>(v1), static_cast<int>(v2), v3});
+  }
+  // A row of the label table with its continuation rows.
+  auto row = [&](const std::string& caption, std::vector<int>& values) {
+    if (k >= lines.size() || !starts_with(lines[k], caption) ||
+        !fields(lines[k], caption.size(), 4, values)) {
+      return false;
+    }
+    for (++k; k < lines.size() && starts_with(lines[k], std::string(caption.size(), ' ')); ++k) {
+      if (!fields(lines[k], caption.size(), 4, values)) return false;
+    }
+    return true;
+  };
+  for (; k < lines.size(); ++k) {
+    if (!starts_with(lines[k], "ETICHETTE iterazione n. ")) continue;
+    TraceIteration it;
+    if (!field_value(lines[k].substr(24), v1)) return fail(lines[k]);
+    it.iter = static_cast<int>(v1);
+    ++k;
+    std::vector<int> nodes;
+    if (!row("[j]    : ", nodes) || !row("p[j]   : ", it.p) || !row("eps[j] : ", it.eps)) {
+      return fail("label table of iteration " + std::to_string(it.iter));
+    }
+    for (; k < lines.size() && lines[k].empty(); ++k) {
+    }
+    if (k < lines.size() && starts_with(lines[k], "cammino aumentante: delta= ")) {
+      if (!field_value(lines[k].substr(27), it.delta)) return fail(lines[k]);
+      for (k += 2; k < lines.size() && starts_with(lines[k], "     arco "); ++k) {
+        const std::string& l = lines[k];
+        PathLine pl;
+        pl.backward = starts_with(l, "     arco INVERSO: ");
+        if (l.size() < 45 || !field_value(l.substr(19, 5), v1) || !field_value(l.substr(24, 5), v2) ||
+            l.substr(29, 11) != " new_flow= " || !field_value(l.substr(40, 5), pl.new_flow)) {
+          return fail("path line: " + l);
+        }
+        pl.tail = static_cast<int>(v1);
+        pl.head = static_cast<int>(v2);
+        it.path.push_back(pl);
+      }
+    }
+    --k;
+    t.iterations.push_back(it);
+  }
+  if (t.iterations.empty()) return fail("no label table");
+  t.ok = true;
+  return t;
 }
 
 }  // namespace flowcut_test

@@ -1,6 +1,7 @@
 // Test helper: runs flowcut in-process on a text and reads back what its
 // report states: the flow value, the cut, the arc list, the path deltas and
-// the totals.
+// the totals; and the trace: the echo of the network, each iteration's
+// labels and augmenting path.
 #pragma once
 
 #include <cstdint>
@@ -33,11 +34,44 @@ struct ParsedReport {
   int backward = 0;
 };
 
-Run run_flowcut(const std::string& input, bool terminal = false);
+// One arc of the echo, or one line of an augmenting path.
+struct EchoArc {
+  int i = 0;
+  int j = 0;
+  std::int64_t cap = 0;
+};
+struct PathLine {
+  bool backward = false;
+  int tail = 0;
+  int head = 0;
+  std::int64_t new_flow = 0;
+};
+
+struct TraceIteration {
+  int iter = 0;
+  std::vector<int> p;    // p[0] is node 1
+  std::vector<int> eps;  // as the table shows it, 999 for the source
+  std::int64_t delta = 0;
+  std::vector<PathLine> path;  // empty in the last iteration
+};
+
+struct Trace {
+  bool ok = false;
+  std::string problem;
+  int source = 0;
+  int sink = 0;
+  std::vector<EchoArc> echo;
+  std::vector<TraceIteration> iterations;
+};
+
+Run run_flowcut(const std::string& input, bool terminal = false, const std::vector<std::string>& args = {});
 
 // The records of `out`, split at CR LF, without the last CR LF.
 std::vector<std::string> lines_of(const std::string& out);
 
 ParsedReport parse_report(const std::string& out);
+
+// The trace of a run whose numbers all fit their columns.
+Trace parse_trace(const std::string& out);
 
 }  // namespace flowcut_test
