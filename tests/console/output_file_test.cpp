@@ -1,6 +1,7 @@
 // A run's disk file is all or nothing: the old file stays as it was until
 // the new one is whole, then the new one takes its name with the old
 // permissions and owner; what is no regular file is written as it is.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -154,8 +155,21 @@ TEST_F(OutputFileTest, SymbolicLinkLeadsToTheFileReplaced) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "sub"), fs::directory_iterator()), 2);
 }
 
-// A device is written as it is: nothing is created beside it.
-TEST_F(OutputFileTest, DeviceWrittenDirectly) {
+// A device, and the name of an open descriptor (as /dev/stdout is), are
+// written as they are: nothing is created beside them, and a descriptor's
+// file is the one written, not replaced.
+TEST_F(OutputFileTest, DevicesAndDescriptorsWrittenDirectly) {
+  put(at("held.txt"), "OLD CONTENTS\n");
+  const int fd = ::open(at("held.txt").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  console::write_whole_file("/proc/self/fd/" + std::to_string(fd), "NEW\n");
+  struct stat st {};
+  ASSERT_EQ(::fstat(fd, &st), 0);
+  ::close(fd);
+  EXPECT_EQ(st.st_size, 4) << "the descriptor's own file was written";
+  EXPECT_EQ(contents(at("held.txt")), "NEW\n");
+  EXPECT_EQ(names(), std::set<std::string>{"held.txt"});
+
   auto dev_names = [] {
     std::set<std::string> s;
     for (const auto& e : fs::directory_iterator("/dev")) s.insert(e.path().filename().string());
