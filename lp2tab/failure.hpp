@@ -8,7 +8,7 @@
 namespace lp2tab {
 
 // Exit statuses: the dialogue written, or a refusal (nothing on standard
-// output). The suite's two statuses, with lp2tab's meaning.
+// output); a refused command line has the suite's console::kExitCommandLine.
 inline constexpr int kExitDone = console::kExitStop;
 inline constexpr int kExitRefused = console::kExitRuntimeError;
 

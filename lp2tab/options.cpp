@@ -1,12 +1,9 @@
 // lp2tab: the command line.
 #include "lp2tab/options.hpp"
 
-#include "lp2tab/failure.hpp"
-
 namespace lp2tab {
 
-Options parse_options(const std::vector<std::string>& args) {
-  Options o;
+std::string parse_options(const std::vector<std::string>& args, Options& o) {
   bool have_path = false;
   std::optional<std::string> format_option;
   bool options_ended = false;
@@ -16,7 +13,8 @@ Options parse_options(const std::vector<std::string>& args) {
       if (a == "--") {
         options_ended = true;
       } else if (a == "--mps" || a == "--freemps" || a == "--cplex") {
-        if (format_option && *format_option != a) refuse(*format_option + " and " + a + " name two formats");
+        if (format_option && *format_option != a)
+          return "options '" + *format_option + "' and '" + a + "' name two formats";
         format_option = a;
         o.format = a == "--mps" ? Format::kFixedMps : a == "--freemps" ? Format::kFreeMps : Format::kCplexLp;
       } else if (a == "--dual") {
@@ -24,26 +22,28 @@ Options parse_options(const std::vector<std::string>& args) {
       } else if (a == "--gomory") {
         o.gomory = true;
       } else if (a == "--legend" || a.starts_with("--legend=")) {
-        if (a == "--legend") {
-          if (k + 1 == args.size()) refuse("--legend needs a file name (see lp2tab --help)");
-          o.legend = args[++k];
-        } else {
+        if (o.legend) return "option '--legend' is given twice";
+        // As the suite's other options that name a file: a separate value
+        // must not begin with "-", so a forgotten name takes no option.
+        if (a != "--legend") {
           o.legend = a.substr(9);
+        } else if (k + 1 < args.size() && (args[k + 1].empty() || args[k + 1][0] != '-')) {
+          o.legend = args[++k];
         }
-        if (o.legend->empty()) refuse("--legend needs a file name (see lp2tab --help)");
+        if (!o.legend || o.legend->empty()) return "option '--legend' needs a file name";
       } else if (a == "--help" || a == "--version") {
-        refuse(a + " stands alone, as the only argument");
+        return "option '" + a + "' goes alone";
       } else {
-        refuse("unknown option '" + a + "' (see lp2tab --help)");
+        return "unknown argument '" + a + "'";
       }
       continue;
     }
-    if (have_path) refuse("one model file only: '" + o.path + "' and '" + a + "' (see lp2tab --help)");
+    if (have_path) return "a second model file '" + a + "' (one only, '" + o.path + "' already)";
     o.path = a;
     have_path = true;
   }
-  if (!have_path || o.path.empty()) refuse("no model file named (see lp2tab --help)");
-  return o;
+  if (!have_path || o.path.empty()) return "no model file named";
+  return {};
 }
 
 }  // namespace lp2tab

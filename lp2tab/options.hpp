@@ -17,10 +17,11 @@ struct Options {
   std::optional<std::string> legend;  // --legend FILE: the legend there, not on standard error
 };
 
-// Parses the arguments (without the program name): options in any order
-// and one file name; "--" ends the options. Refuses an unknown option, a
-// second format, a missing or second file name, and --help or --version
-// beside other arguments.
-Options parse_options(const std::vector<std::string>& args);
+// Parses the arguments (without the program name) into `o`: options in any
+// order and one file name; "--" ends the options. Gives the empty text, or
+// the message for an unknown argument, a second format, a second --legend
+// or one without its name, a missing or second file name, and --help or
+// --version beside other arguments.
+std::string parse_options(const std::vector<std::string>& args, Options& o);
 
 }  // namespace lp2tab

@@ -47,8 +47,11 @@ int run(const std::vector<std::string>& args, std::istream& /*in*/, std::ostream
         bool /*terminal*/) {
   if (console::handle_info_option(args, out, "lp2tab", lp2tab::usage()))
     return console::info_option_status(out, err);
+  Options options;
+  const std::string refused = parse_options(args, options);
+  if (!refused.empty()) return console::command_line_error(err, "lp2tab", refused);
   try {
-    convert_and_write(parse_options(args), out, err);
+    convert_and_write(options, out, err);
   } catch (const Refusal& r) {
     err << "lp2tab: " << r.message << '\n';
     err.flush();

@@ -31,7 +31,8 @@ std::string_view usage() {
          "N + M <= 100); a larger model is refused.\n"
          "\n"
          "Exit status: 0 when the dialogue is written, 1 after a message on\n"
-         "standard error (nothing is written on standard output then).\n"
+         "standard error (nothing is written on standard output then), 2 for a\n"
+         "command line refused.\n"
          "See lp2tab(1).\n";
 }
 
