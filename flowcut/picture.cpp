@@ -160,8 +160,8 @@ Attrs highlighted(std::string_view label, std::string_view colour) {
 std::string cut_text(const FlowState& net) {
   std::string t = "MIN-CUT =";
   for (std::int32_t k = 1; k <= net.n_cut; ++k) {
-    if (k > 1 && (k - 1) % kCutValuesPerRecord == 0) t += "\n";
-    t += " " + num(net.cut[k]);
+    t += k > 1 && (k - 1) % kCutValuesPerRecord == 0 ? "\n" : " ";
+    t += num(net.cut[k]);
   }
   return t;
 }
