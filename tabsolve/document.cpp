@@ -273,7 +273,11 @@ void DocumentWriter::outcome(Outcome result, const Tabsolve& S) {
   markup_->heading(out_, 1, {text("Outcome")});
   const auto solution = [&] {
     Solution s;
-    s.z = entry_of(precision_, -S.A(0, 0));
+    // z as the -z cell shows it, the sign turned: the cell of -A(0,0)
+    // itself might not fit where that of A(0,0) does (-143/20).
+    s.z = entry_of(precision_, S.A(0, 0));
+    s.z.value = -s.z.value;
+    if (!s.z.zero()) s.z.negative = !s.z.negative;
     s.values.assign(static_cast<std::size_t>(n_typed_), entry_of(precision_, 0.0));
     for (std::int32_t I = 1; I <= S.M; ++I) {
       const std::int32_t J = S.BASIS(I);

@@ -20,6 +20,9 @@ constexpr std::string_view kHead =
     "\\renewcommand{\\arraystretch}{1.25}\n"
     "\\pagestyle{plain}\n"
     "\\begin{document}\n"
+    // Long linear forms and solutions break between their terms; ragged
+    // lines keep them within the margins.
+    "\\raggedright\n"
     "\\section*{tabsolve run}\n";
 
 constexpr std::string_view kEnd = "\\end{document}\n";

@@ -1,0 +1,164 @@
+// Generated problems run whole with --html: the solution the HTML document
+// states is the one a user reads off the console's last tableau (the value
+// of each x_j in the row that names it, 0 elsewhere, z from the -z row),
+// the document has a solution exactly when the console ends with one, and
+// the console is the same as without the option.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tabsolve/run.hpp"
+
+namespace tabsolve {
+namespace {
+
+std::string read_whole(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::string trimmed(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// The dialogue of a random problem: max-like costs over N variables, M rows
+// of inequalities with their slacks (N counts them), a phase I or the slack
+// basis, and the cut question answered S or N. N + M stays below 10, so
+// every column the console labels has one digit.
+std::string random_dialogue(std::mt19937& rng) {
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const int M = pick(1, 3);
+  const int own = pick(1, 4);
+  const int N = own + M;
+  std::ostringstream d;
+  d << N << "\n" << M << "\n";
+  for (int j = 1; j <= N; ++j) d << (j <= own ? pick(-6, 2) : 0) << " ";
+  d << "\n";
+  for (int i = 1; i <= M; ++i) {
+    for (int j = 1; j <= N; ++j) d << (j <= own ? pick(-2, 5) : (j == own + i ? 1 : 0)) << " ";
+    d << pick(0, 17) << "\n";
+  }
+  d << "1\n";
+  if (pick(0, 1) == 0) {
+    d << "0\n";
+  } else {
+    for (int i = 1; i <= M; ++i) d << own + i << "\n";
+  }
+  d << (pick(0, 2) == 0 ? "S\n" : "N\n");
+  return d.str();
+}
+
+struct ConsoleSolution {
+  bool found = false;
+  std::string z;
+  std::vector<std::string> x;  // x[j - 1], as the cells show them
+};
+
+// The solution a user reads off the console's last tableau, when the run
+// ends with one.
+ConsoleSolution console_solution(const std::string& out, int N) {
+  ConsoleSolution s;
+  const bool integer = out.find(" INTEGER SOLUTION FOUND ") != std::string::npos;
+  const bool done = out.find("\r\nDONE\r\n") != std::string::npos;
+  const bool unbounded = out.find("THE PROBLEM IS UNBOUNDED") != std::string::npos;
+  s.found = integer || (done && !unbounded);
+  if (!s.found) return s;
+  const std::size_t last = out.rfind("\r\n-z|");
+  std::istringstream lines(out.substr(last + 2));
+  std::string line;
+  s.x.assign(static_cast<std::size_t>(N), "0");
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) break;                           // the table's closing empty line
+    if (line.size() < 12 || line[2] != '|') continue;  // separators
+    const std::string cell = trimmed(line.substr(4, 7));
+    if (line[0] == '-') {
+      s.z = cell == "0" ? cell : cell[0] == '-' ? cell.substr(1) : "-" + cell;
+    } else if (line[1] >= '1' && line[1] <= '9' && line[1] - '0' <= N) {
+      s.x[static_cast<std::size_t>(line[1] - '1')] = cell;
+    }
+  }
+  return s;
+}
+
+// The text of the element with the id in the HTML, its minus sign as the
+// console writes it.
+std::string html_value(const std::string& html, const std::string& id) {
+  const std::string open = "id=\"" + id + "\">";
+  const std::size_t at = html.find(open);
+  if (at == std::string::npos) return "(none)";
+  std::string v = html.substr(at + open.size(), html.find('<', at) - at - open.size());
+  const std::string minus = "&minus;";
+  if (v.rfind(minus, 0) == 0) v = "-" + v.substr(minus.size());
+  return v;
+}
+
+TEST(DocumentSolution, HtmlStatesTheConsolesLastTableau) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tabsolve-doc-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string html_path = (dir / "run.html").string();
+  std::mt19937 rng(20261224);
+  int with_solution = 0;
+  int with_cuts = 0;
+  int with_asterisks = 0;
+  for (int k = 0; k < 300; ++k) {
+    const std::string dialogue = random_dialogue(rng);
+    const int N = std::stoi(dialogue);
+    std::istringstream in(dialogue);
+    std::ostringstream out;
+    std::ostringstream err;
+    std::filesystem::remove(html_path);
+    const int status = run({"--html", html_path}, in, out, err, false);
+    std::istringstream in_plain(dialogue);
+    std::ostringstream out_plain;
+    std::ostringstream err_plain;
+    const int status_plain = run({}, in_plain, out_plain, err_plain, false);
+    ASSERT_EQ(out.str(), out_plain.str()) << dialogue;
+    ASSERT_EQ(err.str(), err_plain.str()) << dialogue;
+    ASSERT_EQ(status, status_plain) << dialogue;
+
+    const std::string html = read_whole(html_path);
+    ASSERT_NE(html.find("</html>\n"), std::string::npos) << dialogue;
+    const ConsoleSolution s = console_solution(out.str(), N);
+    EXPECT_EQ(html.find("id=\"z\"") != std::string::npos, s.found) << dialogue << out.str();
+    if (!s.found) continue;
+    ++with_solution;
+    if (out.str().find("riga generatrice") != std::string::npos) ++with_cuts;
+    // Where the console shows asterisks, the HTML shows the value itself.
+    const auto same = [&](const std::string& id, const std::string& cell) {
+      const std::string v = html_value(html, id);
+      if (cell.find('*') == std::string::npos) {
+        EXPECT_EQ(v, cell) << id << "\n" << dialogue << out.str();
+        return;
+      }
+      ++with_asterisks;
+      char* end = nullptr;
+      std::strtod(v.c_str(), &end);
+      EXPECT_TRUE(v.find('/') == std::string::npos && !v.empty() && *end == '\0') << id << " = " << v << "\n"
+                                                                                  << dialogue << out.str();
+    };
+    same("z", s.z);
+    for (int j = 1; j <= N; ++j) same("x" + std::to_string(j), s.x[static_cast<std::size_t>(j - 1)]);
+  }
+  std::filesystem::remove_all(dir);
+  // Enough runs end with a solution, some of them after cuts, for the
+  // comparison to mean something.
+  EXPECT_GE(with_solution, 100);
+  EXPECT_GE(with_cuts, 10);
+  EXPECT_GE(with_asterisks, 1);
+}
+
+}  // namespace
+}  // namespace tabsolve
