@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "console/files.hpp"
+
 namespace console {
 namespace {
 
@@ -162,6 +164,11 @@ void Console::close_at_exit() {
   flush();
 }
 
+bool Console::output_failed() {
+  auto* const buf = dynamic_cast<FdOutBuf*>(out_.rdbuf());
+  return buf != nullptr && !buf->settle();
+}
+
 void Console::flush_quietly() {
   failed_ = true;  // no further reports from here
   if (!out_.bad()) out_.flush();
@@ -249,8 +256,11 @@ int run_program(Console& con, std::ostream& err, const std::function<void()>& bo
     }
     return 0;
   } catch (const RuntimeError& e) {
+    // A write failure of bytes handed over earlier came first, whatever
+    // the run met after it; the writer thread tells of it only now.
+    const bool earlier_write_failed = con.output_failed();
     con.flush_quietly();
-    err << report_text(e);
+    err << report_text(earlier_write_failed ? RuntimeError{ErrorCode::kWriteFailed, "WRITE", "CON"} : e);
     err.flush();
     con.close_quietly();
     return 1;

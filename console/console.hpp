@@ -97,6 +97,9 @@ class Console : public RecordSink {
   void finish_with_stop(const std::optional<std::string>& text);
   // Closes the console at exit and flushes.
   void close_at_exit();
+  // True when bytes handed to the writer thread of the output (FdOutBuf)
+  // have failed to be written, which the stream learns of only later.
+  bool output_failed();
   // After a failure: writes what is buffered, then closes the line,
   // ignoring write errors.
   void flush_quietly();

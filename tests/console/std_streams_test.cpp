@@ -1,13 +1,20 @@
 // The process-level streams: a standard descriptor closed at start stays
-// unusable, and no file opened by the run takes its place.
+// unusable, and no file opened by the run takes its place; the standard
+// output's writer thread writes the same bytes in the same order, and a
+// write failure it meets is the run's report.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 
+#include "console/console.hpp"
+#include "console/errors.hpp"
 #include "console/files.hpp"
 
 namespace {
@@ -62,6 +69,67 @@ TEST(StdStreams, ClosedDescriptorsStayUnusable) {
   std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "from the file\n");
   ::unlink(tmpl);
+}
+
+// Pieces of every size around the buffer's, through the writer thread into
+// a file: the file holds the same bytes, with flushes in between.
+TEST(StdStreams, WriterThreadKeepsEveryByteInOrder) {
+  char tmpl[] = "/tmp/std_streams_test.XXXXXX";
+  const int fd = ::mkstemp(tmpl);
+  ASSERT_GE(fd, 0);
+  std::string expected;
+  {
+    console::FdOutBuf buf(fd, true);
+    std::ostream out(&buf);
+    std::mt19937 rng(7);
+    for (int i = 0; i < 400; ++i) {
+      const std::size_t n =
+          std::uniform_int_distribution<std::size_t>(0, 3 * console::FdOutBuf::kSize / 2)(rng) >>
+          std::uniform_int_distribution<int>(0, 12)(rng);
+      std::string piece(n, '\0');
+      for (auto& c : piece) c = static_cast<char>('a' + rng() % 26);
+      out << piece;
+      expected += piece;
+      if (i % 50 == 0) out.flush();
+    }
+    out.put('!');
+    expected += '!';
+    out.flush();
+    EXPECT_TRUE(out.good());
+    EXPECT_TRUE(buf.settle());
+  }
+  std::ifstream f(tmpl, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(text == expected) << text.size() << " bytes written of " << expected.size();
+  ::close(fd);
+  ::unlink(tmpl);
+}
+
+// A pipe whose reader has gone: the first full buffer fails on the writer
+// thread, after the run has gone on. The run's report is that write
+// failure, not the error the run met later, and nothing more is written.
+TEST(StdStreams, LateWriteFailureIsTheReport) {
+  const auto old = std::signal(SIGPIPE, SIG_IGN);
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ::close(fds[0]);
+  console::FdOutBuf buf(fds[1], true);
+  std::ostream out(&buf);
+  std::istringstream in;
+  std::ostringstream err;
+  console::Console con(in, out, false);
+  const std::string line(99, 'x');
+  const int status = console::run_program(con, err, [&] {
+    // One buffer and a little more: the first is handed over, and the
+    // stream cannot know yet that its write fails.
+    for (std::size_t n = 0; n <= console::FdOutBuf::kSize; n += line.size()) con.record(line);
+    console::fail(console::ErrorCode::kSubscriptOutOfRange, "A(0,101)", "");
+  });
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.str().find("F6601: WRITE(CON)"), std::string::npos) << err.str();
+  EXPECT_FALSE(buf.settle());
+  ::close(fds[1]);
+  std::signal(SIGPIPE, old);
 }
 
 }  // namespace
