@@ -68,7 +68,7 @@ if [ "$name" = modconv ]; then
   rc=$?
   [ $rc = 0 ] || fail "modconv --version v.mps: exit status $rc: $(cat err)"
   [ -s v.mps ] || fail "modconv --version v.mps did not convert the model file '--version'"
-elif [ "$name" = flowcut ] || [ "$name" = tabsolve ]; then
+elif [ "$name" = flowcut ] || [ "$name" = tabsolve ] || [ "$name" = lp2tab ]; then
   # Beside another argument they are refused, as every argument the program
   # does not take, before anything is read.
   "$prog" --help extra <stdin >out 2>err
