@@ -1,5 +1,5 @@
 // flowcut's pure helpers, the record layout at the wrap boundaries, the
-// dialogue on a terminal, and hostile input.
+// dialogue on a terminal, hostile input, and the bound on the frames.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "console/console.hpp"
 #include "flowcut/labelling.hpp"
 #include "flowcut/network.hpp"
+#include "flowcut/picture.hpp"
 #include "flowcut/report.hpp"
 #include "report_reader.hpp"
 
@@ -151,6 +152,43 @@ TEST(FlowcutDialogue, HostileInputEndsCleanly) {
       EXPECT_TRUE(r.err.starts_with("\r\nrun-time error F")) << input;
     }
   }
+}
+
+// A run of more iterations than frames keeps the first kMaxFrames, and the
+// last of them says where the run ended.
+TEST(FlowcutPictures, FramesStopAtTheBoundAndTheLastSaysSo) {
+  flowcut::FlowState net;
+  net.source = 1;
+  net.sink = 2;
+  net.n_nodes = 2;
+  for (auto& row : net.cap) row.fill(flowcut::kNoArc);
+  net.cap[1][2] = 0;
+  flowcut::PictureLog log(flowcut::PictureRequest{std::nullopt, "frames"});
+  const std::int32_t iterations = flowcut::kMaxFrames + 6;
+  for (net.iter = 1; net.iter <= iterations; ++net.iter) {
+    net.p[1] = 1;
+    net.eps[1] = flowcut::kEpsSourceShown;
+    log.iteration(net);
+  }
+  ASSERT_EQ(log.frames().size(), static_cast<std::size_t>(flowcut::kMaxFrames));
+  EXPECT_EQ(log.frames().back().iter, flowcut::kMaxFrames);
+
+  const flowcut::NodeMatrix flow{};
+  const std::string note =
+      "ultimo fotogramma; il calcolo termina all'iterazione n. " + std::to_string(iterations);
+  const auto last = flowcut::frame_picture(net, log.frames().back(), flow, iterations);
+  EXPECT_NE(last.find(note), std::string::npos) << last;
+  const auto before = flowcut::frame_picture(net, log.frames()[flowcut::kMaxFrames - 2], flow, iterations);
+  EXPECT_EQ(before.find("ultimo fotogramma"), std::string::npos);
+  const auto whole = flowcut::frame_picture(net, log.frames().back(), flow, flowcut::kMaxFrames);
+  EXPECT_EQ(whole.find("ultimo fotogramma"), std::string::npos) << "the run ended with its last frame";
+
+  EXPECT_EQ(flowcut::frame_file_name("frames", flowcut::kMaxFrames), "frames/iter-999.dot");
+  EXPECT_EQ(flowcut::frame_file_name("frames/", 1), "frames/iter-001.dot");
+
+  flowcut::PictureLog picture_only(flowcut::PictureRequest{"net.dot", std::nullopt});
+  picture_only.iteration(net);
+  EXPECT_TRUE(picture_only.frames().empty());
 }
 
 }  // namespace
