@@ -7,7 +7,8 @@
 // row's factor (read before its row is touched). The checks and reports
 // keep their row order: a subscript past the bounds is reported where the
 // row-by-row order first reaches it, and the pivot column is checked row
-// after row once the rows within the bounds are done.
+// after row once the rows within the bounds are done. The shortcuts and
+// their invariants are in docs/tabsolve-design.md.
 #include "tabsolve/dopivot.hpp"
 
 #include <array>
@@ -48,7 +49,7 @@ void DOPIVOT(const Precision& PRECISION, std::int32_t N, std::int32_t M, Tableau
   // The saved VPIV divides the whole row, also after column JPIV is passed.
   const std::int32_t columns = N < NMAX ? N : NMAX;
   for (std::int32_t J = 0; J <= columns; ++J) A.column(J)[IPIV] = A.column(J)[IPIV] / VPIV;
-  if (N > NMAX) static_cast<void>(A(IPIV, NMAX + 1));
+  if (N > NMAX) A.report_if_outside(IPIV, NMAX + 1);
   A(IPIV, JPIV) = 1.0;
 
   const std::int32_t rows = M < MMAX ? M : MMAX;
@@ -79,7 +80,7 @@ void DOPIVOT(const Precision& PRECISION, std::int32_t N, std::int32_t M, Tableau
   for (std::int32_t I = 0; I <= rows; ++I) {
     if (I != IPIV && !ZERO(pivot_column[I], PRECISION.EPS)) console::stop(kPivotNotCleared);
   }
-  if (M > MMAX) static_cast<void>(A(MMAX + 1, JPIV));
+  if (M > MMAX) A.report_if_outside(MMAX + 1, JPIV);
   BASIS(IPIV) = JPIV;
 }
 

@@ -16,6 +16,10 @@ namespace {
 // The echo layout: fields of 7 columns with 3 decimals, 10 to a record,
 // each record led by its line-control blank.
 constexpr int kEchoFieldsPerRecord = 10;
+constexpr int kEchoFieldWidth = 7;
+constexpr int kEchoDecimals = 3;
+// The row number in the basis prompt takes 5 columns.
+constexpr int kBasisPromptRowWidth = 5;
 
 void empty_record(console::RecordSink& out) { console::FreeRecord(out).end(); }
 
@@ -30,7 +34,7 @@ void echo_values(console::RecordSink& out, std::int32_t count, Value value) {
       out.record(rec);
       rec.assign(" ");
     }
-    console::append_real_field(rec, value(k), 7, 3);
+    console::append_real_field(rec, value(k), kEchoFieldWidth, kEchoDecimals);
   }
   out.record(rec);
 }
@@ -70,7 +74,7 @@ void dialogue(console::Console& con, Tabsolve& S) {
   std::string prompt;
   for (std::int32_t I = 1; I <= S.M; ++I) {
     prompt.assign("      indice variabile in base sulla riga n. ");
-    console::append_int_field(prompt, I, 5);
+    console::append_int_field(prompt, I, kBasisPromptRowWidth);
     con.record(prompt);
     con.read_values(S.BASIS(I));
     if (S.BASIS(I) <= 0) {
@@ -133,7 +137,7 @@ void phase_one(console::RecordSink& out, Tabsolve& S) {
 
   out.record(" PHASE 1  ");
   if (S.events) S.events->phase_started(1, N, S.NART);
-  SIMPLEX(out, S, N + S.NART, M, 1, 0, S.ZSTAR);
+  SIMPLEX(out, S, 0);  // S.PRIMAL is 1 here
   if (!ZERO(S.ZSTAR, S.PRECISION.EPS)) {
     console::FreeRecord(out).text(kPhase1Infeasible).end();
     if (S.events) S.events->outcome(Outcome::kInfeasible, S);
@@ -167,7 +171,7 @@ void phase_two(console::RecordSink& out, Tabsolve& S) {
   out.record(" ");
   out.record(" PHASE II ");
   if (S.events) S.events->phase_started(2, S.N, S.NART);
-  SIMPLEX(out, S, S.N + S.NART, S.M, S.PRIMAL, S.NART, S.ZSTAR);
+  SIMPLEX(out, S, S.NART);
   if (S.ZSTAR >= S.PRECISION.RINF) {
     if (S.events) S.events->outcome(Outcome::kInfeasible, S);
     console::stop();

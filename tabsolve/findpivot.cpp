@@ -8,10 +8,10 @@
 namespace tabsolve {
 namespace {
 
-void primal_rule(const Precision& P, std::int32_t N, std::int32_t M, const Tableau& A, const BasisList& BASIS,
-                 PivotCode& CODE, std::int32_t& IPIV, std::int32_t& JPIV) {
+void primal_rule(const Precision& PRECISION, std::int32_t N, std::int32_t M, const Tableau& A,
+                 const BasisList& BASIS, PivotCode& CODE, std::int32_t& IPIV, std::int32_t& JPIV) {
   for (std::int32_t J = 1; J <= N; ++J) {
-    if (A(0, J) < -P.EPS) {
+    if (A(0, J) < -PRECISION.EPS) {
       JPIV = J;
       break;
     }
@@ -22,11 +22,11 @@ void primal_rule(const Precision& P, std::int32_t N, std::int32_t M, const Table
     JPIV = N + 1;
     return;
   }
-  double MIN = P.RINF;
+  double MIN = PRECISION.RINF;
   IPIV = -1;
   for (std::int32_t I = 1; I <= M; ++I) {
     double VAL = A(I, JPIV);
-    if (!(VAL > P.EPS)) continue;
+    if (!(VAL > PRECISION.EPS)) continue;
     VAL = A(I, 0) / VAL;
     if (VAL < MIN || (VAL == MIN && IPIV != -1 && BASIS(I) < BASIS(IPIV))) {
       MIN = VAL;
@@ -36,22 +36,22 @@ void primal_rule(const Precision& P, std::int32_t N, std::int32_t M, const Table
   CODE = IPIV == -1 ? PivotCode::kUnbounded : PivotCode::kPivot;
 }
 
-void dual_rule(const Precision& P, std::int32_t N, std::int32_t M, const Tableau& A, const BasisList& BASIS,
-               PivotCode& CODE, std::int32_t& IPIV, std::int32_t& JPIV) {
+void dual_rule(const Precision& PRECISION, std::int32_t N, std::int32_t M, const Tableau& A,
+               const BasisList& BASIS, PivotCode& CODE, std::int32_t& IPIV, std::int32_t& JPIV) {
   for (std::int32_t I = 1; I <= M; ++I) {
-    if (A(I, 0) < -P.EPS && (IPIV == -1 || BASIS(I) < BASIS(IPIV))) IPIV = I;
+    if (A(I, 0) < -PRECISION.EPS && (IPIV == -1 || BASIS(I) < BASIS(IPIV))) IPIV = I;
   }
   if (IPIV == -1) {
     CODE = PivotCode::kOptimal;
     return;
   }
-  double MIN = P.RINF;
+  double MIN = PRECISION.RINF;
   JPIV = -1;
   for (std::int32_t J = 1; J <= N; ++J) {
     double VAL = A(IPIV, J);
-    if (!(VAL < -P.EPS)) continue;
+    if (!(VAL < -PRECISION.EPS)) continue;
     VAL = A(0, J) / (-VAL);
-    if (VAL < MIN - P.EPS) {
+    if (VAL < MIN - PRECISION.EPS) {
       MIN = VAL;
       JPIV = J;
     }

@@ -55,7 +55,7 @@ void gomory_cuts(console::Console& con, Tabsolve& S) {
     if (S.events) S.events->cut_added(CutView{S.PRECISION, A, S.BASIS, cut, generating, S.M, S.N});
 
     S.PRIMAL = 0;
-    SIMPLEX(con, S, S.N + S.NART, S.M, S.PRIMAL, S.NART, S.ZSTAR);
+    SIMPLEX(con, S, S.NART);
   }
 }
 

@@ -1,5 +1,6 @@
 // tabsolve: the fraction display, one tableau entry as a 7-column cell
-// holding the best fraction with a denominator up to 200.
+// holding the best fraction with a denominator up to 200. The one cell path
+// and its invariant are in docs/tabsolve-design.md.
 #pragma once
 
 #include <array>

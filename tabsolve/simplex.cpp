@@ -17,9 +17,6 @@
 namespace tabsolve {
 namespace {
 
-// Level of the consistency checks; they run from level 2.
-constexpr std::int32_t DEBUG = 2;
-
 void install_basis(Tabsolve& S, std::int32_t N, std::int32_t M) {
   Tableau& A = S.A;
   BasisList& BASIS = S.BASIS;
@@ -75,7 +72,7 @@ void check_tableau(console::RecordSink& out, const Precision& PRECISION, std::in
     const std::int32_t J = BASIS(II);
     const double* column = A.column(J);
     if (II <= rows && is_unit_column(column, rows, II, EPS)) {
-      if (M > MMAX) static_cast<void>(A(MMAX + 1, J));
+      if (M > MMAX) A.report_if_outside(MMAX + 1, J);
       continue;
     }
     for (std::int32_t I = 0; I <= rows; ++I) {
@@ -90,12 +87,17 @@ void check_tableau(console::RecordSink& out, const Precision& PRECISION, std::in
             .end();
       }
     }
-    if (M > MMAX) static_cast<void>(A(MMAX + 1, J));
+    if (M > MMAX) A.report_if_outside(MMAX + 1, J);
   }
 }
 
-void SIMPLEX(console::RecordSink& out, Tabsolve& S, std::int32_t N, std::int32_t M, std::int32_t PRIMAL,
-             std::int32_t NART, double& ZSTAR) {
+void SIMPLEX(console::RecordSink& out, Tabsolve& S, std::int32_t NART) {
+  // The procedure's own counts: N the active columns, the artificial ones
+  // included; M the rows; PRIMAL the method.
+  const std::int32_t N = S.N + S.NART;
+  const std::int32_t M = S.M;
+  const std::int32_t PRIMAL = S.PRIMAL;
+  double& ZSTAR = S.ZSTAR;
   set_precision(S.PRECISION);
   install_basis(S, N, M);
   BasisWatch watch;
@@ -105,7 +107,8 @@ void SIMPLEX(console::RecordSink& out, Tabsolve& S, std::int32_t N, std::int32_t
   std::int32_t IPIV = -1;
   std::int32_t JPIV = -1;
   for (;;) {
-    if (DEBUG >= 2) check_tableau(out, S.PRECISION, N, M, S.A, S.BASIS, PRIMAL, NART);
+    // The consistency checks run before every selection, always.
+    check_tableau(out, S.PRECISION, N, M, S.A, S.BASIS, PRIMAL, NART);
     FINDPIVOT(S.PRECISION, N - NART, M, S.A, S.BASIS, PRIMAL, CODE, IPIV, JPIV);
     if (S.events) S.events->pivot_chosen(CODE, IPIV, JPIV);
     TABPRINT(out, S.PRECISION, S.print, M, N, S.A, S.BASIS, IPIV, JPIV);

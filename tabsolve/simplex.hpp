@@ -17,15 +17,19 @@ inline constexpr std::string_view kNotDualFeasible = "The Basis is not dual feas
 inline constexpr std::string_view kUnboundedRecord = "  THE PROBLEM IS UNBOUNDED";
 inline constexpr std::string_view kInfeasibleRecord = "  THE PROBLEM IS INFEASIBLE";
 
-// Solves the program in S.A over rows 0..M and columns 0..N (artificial
-// columns included, the last NART of them may not enter) from the basis
-// S.BASIS(1..M), with the primal (PRIMAL = 1) or the dual (0) method. Every
-// tableau is printed on `out`. ZSTAR gets the objective value -A(0,0), or
+// Solves the program in S.A over rows 0..S.M and the active columns
+// 0..S.N + S.NART (the problem's own and the cut slacks, then the
+// artificial ones) from the basis S.BASIS(1..S.M), with the method of
+// S.PRIMAL (1 primal, 0 dual). NART is the number of trailing active
+// columns that may not enter: S.NART in phase II, 0 in phase I (where the
+// artificial columns enter and leave like any other) and after a cut. Every
+// tableau is printed on `out`. S.ZSTAR gets the objective value -A(0,0), or
 // -RINF after "  THE PROBLEM IS UNBOUNDED", +RINF after "  THE PROBLEM IS
 // INFEASIBLE". A basis that cannot be installed, or that does not suit the
-// method, stops the run.
-void SIMPLEX(console::RecordSink& out, Tabsolve& S, std::int32_t N, std::int32_t M, std::int32_t PRIMAL,
-             std::int32_t NART, double& ZSTAR);
+// method, stops the run, and so does a pivot that would bring back a basis
+// of this call (kSimplexCycles). The column layout is in
+// docs/tabsolve-design.md.
+void SIMPLEX(console::RecordSink& out, Tabsolve& S, std::int32_t NART);
 
 // The checks made before every selection: primal or dual feasibility (a
 // stop when it fails), then one " numerical error: i,j, err=" warning for

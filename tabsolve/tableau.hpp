@@ -2,6 +2,7 @@
 // settings block shared by every procedure, with their capacities. Every
 // index into these tables is checked; an index outside the declared bounds
 // ends the run with the subscript report naming the table and the index.
+// The column layout and the meaning of each count: docs/tabsolve-design.md.
 #pragma once
 
 #include <array>
@@ -42,6 +43,13 @@ class Tableau {
     check(0, J);
     return a_.data() + static_cast<std::size_t>(J * (MMAX + 1));
   }
+  // Raises the subscript report of A(I, J) when (I, J) is outside the
+  // bounds, and does nothing else. The loops that stop at the bounds (so
+  // that they can run over whole columns) call it where a loop running on
+  // past them would first have read outside, so that the report comes at
+  // that moment, after the work within the bounds. See
+  // docs/tabsolve-design.md.
+  void report_if_outside(std::int32_t I, std::int32_t J) const { check(I, J); }
   // Copies A(I, 0), A(I, 1), ..., A(I, N) to `row` (room for NMAX + 1),
   // with the subscript report A(I, J) would give at the first column
   // outside the bounds, before it is copied.
@@ -51,7 +59,7 @@ class Tableau {
     const std::int32_t last = N < NMAX ? N : NMAX;
     const double* from = a_.data() + I;
     for (std::int32_t J = 0; J <= last; ++J) row[J] = from[J * (MMAX + 1)];
-    if (N > NMAX) check(I, NMAX + 1);
+    if (N > NMAX) report_if_outside(I, NMAX + 1);
   }
 
  private:
@@ -91,16 +99,15 @@ using CostList = Table1<double, NMAX>;
 // The settings block: the tolerance of every numeric test, and the value
 // that stands for infinity.
 struct Precision {
-  double EPS = 1.0e-6;
-  double RINF = 1.0e37;
+  static constexpr double kEps = 1.0e-6;
+  static constexpr double kRinf = 1.0e37;
+  double EPS = kEps;
+  double RINF = kRinf;
 };
 
 // Stores the solver's settings, as the driver does at start and the simplex
 // procedure at every entry.
-inline void set_precision(Precision& PRECISION) {
-  PRECISION.EPS = 1.0e-6;
-  PRECISION.RINF = 1.0e37;
-}
+inline void set_precision(Precision& PRECISION) { PRECISION = Precision{}; }
 
 // A warning of the fraction display, kept until the tableau line of its
 // cell has been written.

@@ -33,10 +33,15 @@ struct Harness {
     std::int32_t I = 1;
     for (auto v : b) S->BASIS(I++) = v;
   }
-  // Runs SIMPLEX; gives the stop text, or "" when it returned.
+  // Runs SIMPLEX over N active columns, the last NART of which may not
+  // enter; gives the stop text, or "" when it returned.
   std::string simplex(std::int32_t N, std::int32_t M, std::int32_t PRIMAL, std::int32_t NART) {
+    S->N = N;
+    S->NART = 0;
+    S->M = M;
+    S->PRIMAL = PRIMAL;
     try {
-      SIMPLEX(con, *S, N, M, PRIMAL, NART, S->ZSTAR);
+      SIMPLEX(con, *S, NART);
     } catch (const console::Stop& s) {
       return s.text.value_or("(no text)");
     }
