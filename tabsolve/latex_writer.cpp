@@ -17,7 +17,7 @@ constexpr std::string_view kHead =
     "\\usepackage{amsmath}\n"
     "\\setlength{\\parindent}{0pt}\n"
     "\\setlength{\\parskip}{0.5\\baselineskip}\n"
-    "\\renewcommand{\\arraystretch}{1.25}\n"
+    "\\renewcommand{\\arraystretch}{1.5}\n"
     "\\pagestyle{plain}\n"
     "\\begin{document}\n"
     // Long linear forms and solutions break between their terms; ragged
