@@ -118,6 +118,14 @@ case $name in
     contains_line "cut" "MIN-CUT =   1  2  3  4"
     plain "$work/out" >"$work/plain"
     check_block "flowcut examples/flowcut-backward.txt" "$work/plain"
+    # The pictures the README shows are drawn from these very files.
+    cp "$work/out" "$work/first"
+    run "$src/examples/flowcut-backward.txt" --picture net.dot --frames frames
+    cmp -s "$work/out" "$work/first" || fail "--picture and --frames changed the console"
+    cmp -s "$work/net.dot" "$src/docs/flowcut-backward.dot" ||
+      fail "docs/flowcut-backward.dot is not the picture flowcut draws of the example"
+    cmp -s "$work/frames/iter-003.dot" "$src/docs/flowcut-backward-iter-003.dot" ||
+      fail "docs/flowcut-backward-iter-003.dot is not the third frame flowcut draws of the example"
     ;;
   tabsolve)
     run "$src/examples/tabsolve-gomory.txt"
