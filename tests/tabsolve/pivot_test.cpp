@@ -259,6 +259,26 @@ TEST_F(DoPivot, ColumnNotClearedStops) {
   EXPECT_EQ(S->BASIS(2), 4);            // the basis is not changed
 }
 
+TEST_F(DoPivot, PivotOnAUnitColumnKeepsTheOtherRows) {
+  // Column 2 holds exact zeros (one of them -0) outside the pivot row: the
+  // pivot only divides its row and records the column; the other rows keep
+  // every bit, the residue 3e-7 of column 1 included.
+  fill(S->A, {{1.5, 3e-7, -0.0, 2}, {4, 2, 4, 6}, {7, 1, 0.0, 5}});
+  pivot(3, 2, 1, 2);
+  const double want[3][4] = {{1.5, 3e-7, -0.0, 2}, {1, 0.5, 1, 1.5}, {7, 1, 0.0, 5}};
+  for (std::int32_t I = 0; I <= 2; ++I) {
+    for (std::int32_t J = 0; J <= 3; ++J) EXPECT_EQ(S->A(I, J), want[I][J]) << I << "," << J;
+  }
+  EXPECT_EQ(S->BASIS(1), 2);
+  // An infinite entry in the pivot row is not passed over: its zero
+  // products are NaN, as the updates make them.
+  fill(S->A, {{1.5, 0, 0.0, 2}, {4, std::numeric_limits<double>::infinity(), 4, 6}, {7, 1, 0.0, 5}});
+  pivot(3, 2, 1, 2);
+  EXPECT_TRUE(std::isnan(S->A(0, 1)));
+  EXPECT_TRUE(std::isnan(S->A(2, 1)));
+  EXPECT_EQ(S->A(2, 3), 5.0);
+}
+
 // The pivot as stated, row after row, for comparison.
 void pivot_row_by_row(Tableau& A, std::int32_t N, std::int32_t M, std::int32_t IPIV, std::int32_t JPIV) {
   const double VPIV = A(IPIV, JPIV);

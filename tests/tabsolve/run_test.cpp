@@ -80,6 +80,9 @@ std::string dialogue(std::mt19937& rng) {
   return s;
 }
 
+// The checks here are weak on their own (every run ends with a stop or a
+// report); the strength of this test is the sanitizer build, where an
+// out-of-bounds access or undefined behaviour on any of these inputs fails.
 TEST(Run, HostileAnswersAlwaysEndProperly) {
   std::mt19937 rng(7);
   int stops = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -170,6 +171,36 @@ TEST(Simplex, NumericalErrorWarnings) {
   EXPECT_EQ(h.out.str(),
             " numerical error: i,j, err=          0           1   7.812500000000000E-003\r\n"
             " numerical error: i,j, err=          2           1  -3.000000000000000E-006\r\n");
+}
+
+// The check's quick pass over a basic column must let through exactly the
+// columns that give no warning: entries off by less than EPS pass, by EPS
+// (or a NaN) do not.
+TEST(Simplex, UnitColumnCheckAtEps) {
+  const double below = std::nextafter(1.0e-6, 0.0);
+  const struct {
+    double objective_entry;  // A(0,1), expected 0
+    double unit_entry;       // A(1,1), expected 1
+    const char* warnings;
+  } cases[] = {
+      {0.0, 1.0, ""},
+      {-0.0, 1.0, ""},
+      {below, 1.0 - 0.5e-6, ""},
+      {-below, 1.0, ""},
+      {1.0e-6, 1.0, " numerical error: i,j, err=          0           1   1.000000000000000E-006\r\n"},
+      {0.0, 1.0 - 0x1p-20, ""},  // off by 9.5e-7
+      {0.0, 1.0 + 0x1p-19,       // off by 1.9e-6
+       " numerical error: i,j, err=          1           1   1.907348632812500E-006\r\n"},
+      {std::nan(""), 1.0, " numerical error: i,j, err=          0           1                      NaN\r\n"},
+  };
+  for (const auto& c : cases) {
+    Harness h;
+    h.rows({{0, c.objective_entry, 0}, {1, c.unit_entry, 0}, {2, 0, 1}});
+    h.basis({1, 2});
+    check_tableau(h.con, h.S->PRECISION, 2, 2, h.S->A, h.S->BASIS, 1, 0);
+    h.con.close_unit();
+    EXPECT_EQ(h.out.str(), c.warnings) << c.objective_entry << " " << c.unit_entry;
+  }
 }
 
 }  // namespace
