@@ -11,6 +11,8 @@ build=$2
 src=$3
 version=$4
 programs=(modconv tabsolve flowcut)
+# lp2tab is built, and installed, where GLPK was found.
+grep -q '^GLPK_LIBRARY:FILEPATH=/' "$build/CMakeCache.txt" && programs+=(lp2tab)
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -50,8 +52,9 @@ if command -v man >/dev/null 2>&1; then
   done
 fi
 
+names=$(IFS='|'; echo "${programs[*]}")
 extra=$(cd "$prefix" && find . -type f | sed 's|^\./||' |
-  grep -vxE 'bin/(modconv|tabsolve|flowcut)|share/man/man1/(modconv|tabsolve|flowcut)\.1|share/doc/lpsuite/[^/]+' || true)
+  grep -vxE "bin/($names)|share/man/man1/($names)\.1|share/doc/lpsuite/[^/]+" || true)
 [ -z "$extra" ] || fail "files installed beyond the programs, their pages and the documentation: $extra"
 
 [ $failed = 0 ] && echo "installation into $prefix: good"
