@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/errors.hpp"
 #include "console/format.hpp"
@@ -51,6 +52,45 @@ class RecordSink {
 bool is_console_name(std::string_view name);
 
 class Console;
+
+// Output made ready away from the console (on other threads) and written
+// on it in turn: a console with pending output writes it out, by
+// write_out(), before anything it writes, reads or closes after, so every
+// byte stays in the order of the run.
+class PendingOutput {
+ public:
+  // Writes everything pending on `con`, in order, waiting for what is not
+  // ready yet.
+  virtual void write_out(Console& con) = 0;
+
+ protected:
+  ~PendingOutput() = default;
+};
+
+// Records kept in memory in the order written, for write_to() to write on
+// another sink later by the same calls: the same bytes as writing them
+// there at once.
+class RecordBatch : public RecordSink {
+ public:
+  void record(std::string_view rec, bool continue_mark = false) override;
+  void record_in_place(char* buf, std::size_t len, bool continue_mark = false) override;
+  void records_in_place(char* buf, std::size_t len1, std::size_t len2) override;
+  // Writes the records on `sink` (as in-place records, which it may
+  // overwrite) and empties the batch.
+  void write_to(RecordSink& sink);
+
+ private:
+  enum class Kind : unsigned char { kRecord, kInPlace, kTwoInPlace };
+  struct Entry {
+    Kind kind;
+    bool continue_mark;
+    std::size_t at;  // where the entry's headroom starts in bytes_
+    std::size_t len1;
+    std::size_t len2;
+  };
+  std::vector<Entry> entries_;
+  std::string bytes_;
+};
 
 // One free-format read statement from the console. Constructed by
 // Console::read(); `finish` must end it.
@@ -108,6 +148,14 @@ class Console : public RecordSink {
   // Writes the buffered output; a failing stream raises the write error.
   void flush();
 
+  // Output that must be written before anything else the console does;
+  // nullptr for none. The console does not own it.
+  void set_pending(PendingOutput* pending) { pending_ = pending; }
+  // Writes the pending output now.
+  void write_pending() {
+    if (pending_ != nullptr) write_pending_now();
+  }
+
  private:
   friend class ConsoleRead;
   void before_read();
@@ -116,6 +164,7 @@ class Console : public RecordSink {
   std::string_view line_control(char control) const;
   void emit(std::string_view bytes);
   void check_stream();
+  void write_pending_now();
 
   std::ostream& out_;
   LineSource in_;
@@ -123,6 +172,7 @@ class Console : public RecordSink {
   bool line_open_ = false;
   bool continue_pending_ = false;
   bool failed_ = false;
+  PendingOutput* pending_ = nullptr;
 };
 
 // One free-format output statement on a sink: items go into records of 79
