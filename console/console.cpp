@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "console/cli.hpp"
 #include "console/files.hpp"
 
 namespace console {
@@ -299,7 +300,7 @@ int run_program(Console& con, std::ostream& err, const std::function<void()>& bo
     } catch (const Stop& s) {
       con.finish_with_stop(s.text);
     }
-    return 0;
+    return kExitStop;
   } catch (const RuntimeError& e) {
     // Output made ready before the error is written before its report, and
     // a write failure of bytes handed over earlier came first, whatever the
@@ -315,7 +316,7 @@ int run_program(Console& con, std::ostream& err, const std::function<void()>& bo
     err << report_text(shown);
     err.flush();
     con.close_quietly();
-    return 1;
+    return kExitRuntimeError;
   }
 }
 

@@ -214,8 +214,8 @@ class DiskRecords : public RecordSink {
 };
 
 // Runs `body` as a whole program on `con`: a Stop or a normal return ends
-// the run with status 0, a RuntimeError with its report on `err` and
-// status 1. Gives the exit status.
+// the run with kExitStop, a RuntimeError with its report on `err` and
+// kExitRuntimeError (the statuses of cli.hpp). Gives the exit status.
 int run_program(Console& con, std::ostream& err, const std::function<void()>& body);
 
 }  // namespace console

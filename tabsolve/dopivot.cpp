@@ -30,11 +30,11 @@ namespace {
 bool updates_change_nothing(const Tableau& A, std::int32_t N, std::int32_t rows, std::int32_t IPIV,
                             std::int32_t JPIV) {
   const double* pivot_column = A.column(JPIV);
-  for (std::int32_t I = 0; I <= rows; ++I) {
-    if (I != IPIV && pivot_column[I] != 0.0) return false;
+  for (std::int32_t i = 0; i <= rows; ++i) {
+    if (i != IPIV && pivot_column[i] != 0.0) return false;
   }
-  for (std::int32_t J = 0; J <= N; ++J) {
-    if (!std::isfinite(A.column(J)[IPIV])) return false;
+  for (std::int32_t j = 0; j <= N; ++j) {
+    if (!std::isfinite(A.column(j)[IPIV])) return false;
   }
   return true;
 }

@@ -78,7 +78,7 @@ void dialogue(console::Console& con, Tabsolve& S) {
     con.record(prompt);
     con.read_values(S.BASIS(I));
     if (S.BASIS(I) <= 0) {
-      for (std::int32_t K = 1; K <= S.M; ++K) S.BASIS(K) = 0;
+      for (std::int32_t row = 1; row <= S.M; ++row) S.BASIS(row) = 0;
       break;
     }
   }
@@ -128,7 +128,7 @@ void phase_one(console::RecordSink& out, Tabsolve& S) {
   for (std::int32_t I = 1; I <= M; ++I) {
     S.NART = I;
     const std::int32_t J = N + I;
-    for (std::int32_t K = 1; K <= M; ++K) A(K, J) = 0.0;
+    for (std::int32_t row = 1; row <= M; ++row) A(row, J) = 0.0;
     A(I, J) = 1.0;
     S.BASIS(I) = J;
   }

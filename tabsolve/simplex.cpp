@@ -42,13 +42,13 @@ void install_basis(Tabsolve& S, std::int32_t N, std::int32_t M) {
 namespace {
 
 // True when every entry of rows 0..rows of the column is within EPS of the
-// unit column of row II, as the check below tests each of them (ZERO(x, EPS)
-// is |x| < EPS, also for infinities and NaN): one pass without branches
-// over a column that is nearly always fine.
-bool is_unit_column(const double* column, std::int32_t rows, std::int32_t II, double EPS) {
-  bool unit = std::fabs(column[II] - 1.0) < EPS;
-  for (std::int32_t I = 0; I < II; ++I) unit &= std::fabs(column[I]) < EPS;
-  for (std::int32_t I = II + 1; I <= rows; ++I) unit &= std::fabs(column[I]) < EPS;
+// unit column of row `unit_row`, as the check below tests each of them
+// (ZERO(x, EPS) is |x| < EPS, also for infinities and NaN): one pass without
+// branches over a column that is nearly always fine.
+bool is_unit_column(const double* column, std::int32_t rows, std::int32_t unit_row, double EPS) {
+  bool unit = std::fabs(column[unit_row] - 1.0) < EPS;
+  for (std::int32_t i = 0; i < unit_row; ++i) unit &= std::fabs(column[i]) < EPS;
+  for (std::int32_t i = unit_row + 1; i <= rows; ++i) unit &= std::fabs(column[i]) < EPS;
   return unit;
 }
 
