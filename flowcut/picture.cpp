@@ -77,7 +77,14 @@ void node(std::string& dot, std::string_view indent, std::int32_t j, const Attrs
   statement(dot, indent, node_id(j), attrs);
 }
 
-void arc(std::string& dot, std::int32_t i, std::int32_t j, const Attrs& attrs) {
+// An arc into the source or out of the sink, or in the final picture one
+// from the rest back into the cut, runs against the way from the source to
+// the sink: dot would rank its head after its tail, which can take the
+// source off the first rank or the cut's cluster off the left. Such arcs
+// are drawn but do not rank their nodes.
+void arc(std::string& dot, const FlowState& net, std::int32_t i, std::int32_t j, Attrs attrs,
+         bool against = false) {
+  if (against || j == net.source || i == net.sink) attrs.set("constraint", "false");
   statement(dot, "  ", node_id(i) + " -> " + node_id(j), attrs);
 }
 
@@ -228,9 +235,9 @@ std::string final_picture(const FlowState& net) {
     for (std::int32_t j = 1; j <= net.n_nodes; ++j) {
       if (net.cap[i][j] < 0) continue;
       if (in_cut[i] && !in_cut[j]) {
-        arc(dot, i, j, highlighted(flow_cap(net.flow[i][j], net.cap[i][j]), kCrossing));
+        arc(dot, net, i, j, highlighted(flow_cap(net.flow[i][j], net.cap[i][j]), kCrossing));
       } else {
-        arc(dot, i, j, arc_attrs(net.flow[i][j], net.cap[i][j]));
+        arc(dot, net, i, j, arc_attrs(net.flow[i][j], net.cap[i][j]), !in_cut[i] && in_cut[j]);
       }
     }
   }
@@ -277,7 +284,7 @@ std::string frame_picture(const FlowState& net, const Frame& frame, const NodeMa
     for (std::int32_t j = 1; j <= net.n_nodes; ++j) {
       if (net.cap[i][j] < 0) continue;
       if (on_path[i][j] == 0) {
-        arc(dot, i, j, arc_attrs(flow[i][j], net.cap[i][j]));
+        arc(dot, net, i, j, arc_attrs(flow[i][j], net.cap[i][j]));
         continue;
       }
       const bool back = on_path[i][j] == 2;
@@ -285,7 +292,7 @@ std::string frame_picture(const FlowState& net, const Frame& frame, const NodeMa
                                 (back ? "\narco INVERSO" : ""),
                             back ? kBackwardPath : kForwardPath);
       if (back) a.set("style", "dashed");
-      arc(dot, i, j, a);
+      arc(dot, net, i, j, a);
     }
   }
   dot += "}\n";
