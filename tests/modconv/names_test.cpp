@@ -8,16 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "records.hpp"
+
 namespace modconv {
 namespace {
 
-struct Records : console::RecordSink {
-  std::string text;
-  void record(std::string_view rec, bool /*continue_mark*/) override {
-    text += rec;
-    text += '|';
-  }
-};
+using modconv_test::Records;
 
 // Tables of one test, entry 0 unused.
 struct Table {
@@ -156,45 +152,49 @@ TEST(ModconvPermute, IdentityChangesNothing) {
   EXPECT_EQ(head[1], 7);
 }
 
-TEST(ModconvFindsorted, ReportingAndSilentModes) {
-  Table t{"A", "C", "E"};
-  Records con;
-  std::int32_t J = 0;
-  FINDSORTED(field_of<kNameLen>("E"), t.names.data(), 3, J, &con);
-  EXPECT_EQ(J, 3);
-  FINDSORTED(field_of<kNameLen>("D"), t.names.data(), 3, J, &con);
-  EXPECT_EQ(J, 0);
-  EXPECT_EQ(con.text, "  ???? nome: D        non trovato|");
-  con.text.clear();
-  J = -1;
-  FINDSORTED(field_of<kNameLen>("D"), t.names.data(), 3, J, &con);
-  EXPECT_EQ(J, 0);
-  J = -1;
-  FINDSORTED(field_of<kNameLen>("A"), t.names.data(), 3, J, &con);
-  EXPECT_EQ(J, 1);
-  J = 0;
-  FINDSORTED(field_of<kNameLen>("A"), t.names.data(), 0, J, &con);
-  EXPECT_EQ(J, 0);
-  EXPECT_EQ(con.text, "  ???? nome: A        non trovato|");
-  con.text.clear();
-  FINDSORTED(blank_field<kNameLen>(), t.names.data(), 3, J, &con);
-  EXPECT_EQ(con.text, "  nome inesistente !!!|");
-}
-
-TEST(ModconvFindlinear, FirstPositionAndMessages) {
-  Table t{"P", "Q", "P"};
-  Records con;
-  std::int32_t J = 0;
-  FINDLINEAR(field_of<kNameLen>("P"), t.names.data(), 3, J, &con);
-  EXPECT_EQ(J, 1);
-  FINDLINEAR(field_of<kNameLen>("Q"), t.names.data(), 0, J, &con);
-  EXPECT_EQ(J, 0);
-  EXPECT_EQ(con.text, "  ?? nome : Q        non trovato ???????|");
-  con.text.clear();
-  FINDLINEAR(field_of<kNameLen>("R"), t.names.data(), 3, J, nullptr);
-  EXPECT_EQ(con.text, "");
-  FINDLINEAR(blank_field<kNameLen>(), t.names.data(), 3, J, &con);
-  EXPECT_EQ(con.text, "  nome inesistente ??|");
+// Both searches on one table of cases: FINDSORTED over sorted names, where a
+// negative J on entry keeps a missing name quiet (not a blank one);
+// FINDLINEAR over names in declaration order, the first of two equal names
+// found, with no message unit quiet.
+TEST(ModconvSearches, PositionsAndMessages) {
+  using Search = void (*)(const Name&, const Name*, int, std::int32_t&, MessageUnit);
+  struct Case {
+    Search search;
+    Table table;
+    const char* name;
+    int n;                // names searched, NAMES(1..n)
+    std::int32_t j_in;    // J on entry
+    bool to_console;      // a message unit, or none
+    std::int32_t j_out;   // J on return
+    const char* records;  // what the search wrote
+  };
+  const Table sorted{"A", "C", "E"};
+  const Table declared{"P", "Q", "P"};
+  const Case cases[] = {
+      {FINDSORTED, sorted, "E", 3, 0, true, 3, ""},
+      {FINDSORTED, sorted, "A", 3, 7, true, 1, ""},
+      {FINDSORTED, sorted, "D", 3, 0, true, 0, "  ???? nome: D        non trovato|"},
+      {FINDSORTED, sorted, "D", 3, -1, true, 0, ""},
+      {FINDSORTED, sorted, "A", 3, -1, true, 1, ""},
+      {FINDSORTED, sorted, "A", 0, 0, true, 0, "  ???? nome: A        non trovato|"},
+      {FINDSORTED, sorted, "", 3, 0, true, 0, "  nome inesistente !!!|"},
+      {FINDSORTED, sorted, "", 3, -1, true, 0, "  nome inesistente !!!|"},
+      {FINDSORTED, sorted, "D", 3, 0, false, 0, ""},
+      {FINDLINEAR, declared, "P", 3, 0, true, 1, ""},
+      {FINDLINEAR, declared, "Q", 3, 5, true, 2, ""},
+      {FINDLINEAR, declared, "Q", 0, 0, true, 0, "  ?? nome : Q        non trovato ???????|"},
+      {FINDLINEAR, declared, "R", 3, 0, false, 0, ""},
+      {FINDLINEAR, declared, "", 3, 0, true, 0, "  nome inesistente ??|"},
+  };
+  for (const Case& c : cases) {
+    Records con;
+    std::int32_t J = c.j_in;
+    c.search(field_of<kNameLen>(c.name), c.table.names.data(), c.n, J, c.to_console ? &con : nullptr);
+    const std::string what = std::string(c.search == FINDSORTED ? "FINDSORTED " : "FINDLINEAR ") + "'" +
+                             c.name + "' in " + std::to_string(c.n) + ", J " + std::to_string(c.j_in);
+    EXPECT_EQ(J, c.j_out) << what;
+    EXPECT_EQ(con.text, c.records) << what;
+  }
 }
 
 }  // namespace

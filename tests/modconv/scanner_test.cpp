@@ -10,18 +10,12 @@
 #include <sstream>
 
 #include "modconv/messages.hpp"
+#include "records.hpp"
 
 namespace modconv {
 namespace {
 
-// Console records collected as they are written.
-struct Records : console::RecordSink {
-  std::string text;
-  void record(std::string_view rec, bool /*continue_mark*/) override {
-    text += rec;
-    text += '|';
-  }
-};
+using modconv_test::Records;
 
 void set_line(Model& m, std::string_view text) {
   for (int k = 1; k <= kLastCol + 2; ++k) m.LINE[k] = ' ';
