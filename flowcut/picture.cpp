@@ -14,7 +14,8 @@ namespace {
 
 // The look of the pictures. The two sides of the cut are told apart by
 // colour as well as by their clusters; the crossing arcs are the only red
-// ones in the final picture, the path's arcs the only thick ones in a frame.
+// ones in the final picture, the path's arcs the only coloured ones in a
+// frame; saturated arcs are thick, arcs without flow grey.
 constexpr std::string_view kFont = "Helvetica";
 constexpr std::string_view kCutCluster = "#3b6fb6";
 constexpr std::string_view kCutClusterFill = "#edf3fc";
