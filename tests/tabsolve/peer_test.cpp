@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "console/cli.hpp"
 #include "console/console.hpp"
 #include "tabsolve/driver.hpp"
 #include "tabsolve/tableau.hpp"
@@ -76,6 +77,7 @@ std::string dialogue(const Problem& p) {
 struct TabsolveRun {
   Outcome outcome = Outcome::kOther;
   std::string last_line;
+  std::string console;  // standard output
   std::unique_ptr<Tabsolve> S = std::make_unique<Tabsolve>();
 };
 
@@ -87,11 +89,12 @@ TabsolveRun run_tabsolve(const Problem& p) {
   console::Console con(in, out, false);
   const int status = console::run_program(con, err, [&] { drive(con, *r.S); });
   const std::string text = out.str();
+  r.console = text;
   std::size_t end = text.size() >= 2 ? text.size() - 2 : 0;
   std::size_t start = text.rfind("\r\n", end > 0 ? end - 1 : 0);
   start = start == std::string::npos ? 0 : start + 2;
   r.last_line = text.substr(start, end - start);
-  if (status != 0) {
+  if (status != console::kExitStop) {
     r.last_line = err.str();
   } else if (r.last_line == "DONE") {
     r.outcome = r.S->ZSTAR <= -r.S->PRECISION.RINF ? Outcome::kUnbounded : Outcome::kOptimal;
@@ -207,6 +210,161 @@ void check_certificate(const Problem& p, const Tabsolve& S, bool integral, const
     EXPECT_NEAR(lhs, p.b[static_cast<std::size_t>(i)], 1e-6 * std::max(1.0, scale))
         << what << " row " << i + 1;
   }
+}
+
+// A cell of a printed tableau as a user reads it: NUM/DEN, or nothing
+// readable where asterisks fill a field the value does not fit.
+struct Cell {
+  bool readable = false;
+  long num = 0;
+  long den = 1;
+  double value() const { return static_cast<double>(num) / static_cast<double>(den); }
+  bool is(long n) const { return readable && den == 1 && num == n; }
+};
+
+Cell read_cell(const std::string& text) {
+  Cell c;
+  const std::size_t a = text.find_first_not_of(' ');
+  if (a == std::string::npos || text.find('*') != std::string::npos) return c;
+  const std::string t = text.substr(a, text.find_last_not_of(' ') - a + 1);
+  const std::size_t slash = t.find('/');
+  c.num = std::stol(t.substr(0, slash));
+  c.den = slash == std::string::npos ? 1 : std::stol(t.substr(slash + 1));
+  c.readable = true;
+  return c;
+}
+
+// The last tableau of a run's console output, as printed: for each row its
+// label ("-z", "x3", "x*"), its cells (column 0, the right-hand side,
+// first) and a bound on how far each of its cells may be from the value it
+// shows: PREC, the accuracy of the fraction search, unless a convert-warning
+// after the row states a larger error.
+struct PrintedTableau {
+  std::vector<std::string> label;
+  std::vector<std::vector<Cell>> cells;
+  std::vector<double> error;
+};
+
+PrintedTableau last_tableau(const std::string& out) {
+  PrintedTableau t;
+  const std::size_t at = out.rfind("\r\n-z|");
+  if (at == std::string::npos) return t;
+  std::vector<std::string> warnings;  // the warning records after each row
+  std::size_t from = at + 2;
+  for (;;) {
+    const std::size_t end = out.find("\r\n", from);
+    if (end == std::string::npos) break;
+    const std::string line = out.substr(from, end - from);
+    from = end + 2;
+    if (line.empty()) break;  // the table's closing empty line
+    if (line.rfind("  +", 0) == 0) continue;
+    if (line.size() >= 13 && line[2] == '|' && line[11] == '|') {
+      t.label.push_back(line.substr(0, 2));
+      std::vector<Cell> row{read_cell(line.substr(4, 7))};
+      for (std::size_t c = 12; c + 7 < line.size() + 1; c += 7) row.push_back(read_cell(line.substr(c, 7)));
+      t.cells.push_back(row);
+      warnings.emplace_back();
+    } else if (!warnings.empty()) {
+      warnings.back() += line + " ";
+    }
+  }
+  constexpr std::string_view kWarning = "convert-warning: value,num,den,err=";
+  for (const std::string& w : warnings) {
+    double error = 1.0e-4;
+    for (std::size_t k = w.find(kWarning); k != std::string::npos; k = w.find(kWarning, k + 1)) {
+      std::istringstream fields(w.substr(k + kWarning.size()));
+      double X = 0.0;
+      long NUM = 0;
+      long DEN = 0;
+      double ERRMIN = 0.0;
+      fields >> X >> NUM >> DEN >> ERRMIN;
+      EXPECT_TRUE(static_cast<bool>(fields)) << w;
+      error = std::max(error, ERRMIN);
+    }
+    t.error.push_back(error);
+  }
+  return t;
+}
+
+// The certificate as a user reads it off the console: the last tableau gives
+// the solution (each basic variable the right-hand side of its row, every
+// other variable 0) and the objective (minus the -z row's right-hand side).
+// The solution must satisfy the original equations and bounds within what
+// the printed fractions may be off, cost the printed objective, and the
+// objective must be GLPK's. A row labelled "x*" (a column of 10 or more) is
+// the one printed unit column among those columns. Gives false when the
+// tableau cannot be read so (asterisks in a cell that is needed).
+bool check_printed_certificate(const Problem& p, const std::string& out, bool integral, double peer_objective,
+                               const std::string& what) {
+  const PrintedTableau t = last_tableau(out);
+  const int M = static_cast<int>(t.cells.size()) - 1;
+  if (M < 0 || t.label[0] != "-z") {
+    ADD_FAILURE() << what << ": no last tableau\n" << out;
+    return false;
+  }
+  const int columns = static_cast<int>(t.cells[0].size()) - 1;
+  std::vector<double> x(static_cast<std::size_t>(p.N) + 1, 0.0);
+  std::vector<double> off(static_cast<std::size_t>(p.N) + 1, 0.0);  // how far x may be off
+  for (int I = 1; I <= M; ++I) {
+    const std::vector<Cell>& row = t.cells[static_cast<std::size_t>(I)];
+    int basic = t.label[static_cast<std::size_t>(I)][1] - '0';
+    if (t.label[static_cast<std::size_t>(I)][1] == '*') {
+      basic = 0;
+      for (int J = 10; J <= columns; ++J) {
+        bool unit = true;
+        for (int r = 0; r <= M; ++r)
+          unit = unit && t.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(J)].is(r == I ? 1 : 0);
+        if (!unit) continue;
+        if (basic != 0) return false;  // two columns look basic in this row
+        basic = J;
+      }
+      if (basic == 0) return false;
+    }
+    const Cell& rhs = row[0];
+    if (!rhs.readable) return false;
+    if (integral) {
+      EXPECT_EQ(rhs.den, 1) << what << ": row " << I << " of the last tableau";
+    }
+    if (basic >= 1 && basic <= p.N) {
+      x[static_cast<std::size_t>(basic)] = rhs.value();
+      off[static_cast<std::size_t>(basic)] = t.error[static_cast<std::size_t>(I)];
+    }
+  }
+  const Cell& minus_z = t.cells[0][0];
+  if (!minus_z.readable) return false;
+  const double z = -minus_z.value();
+  const double z_off = t.error[0];
+
+  double cost = 0.0;
+  double cost_off = z_off;
+  double cost_scale = std::fabs(z);
+  for (int j = 1; j <= p.N; ++j) {
+    const double v = x[static_cast<std::size_t>(j)];
+    const double e = off[static_cast<std::size_t>(j)];
+    EXPECT_GE(v, -e) << what << ": x" << j << " as printed";
+    const double cj = p.c[static_cast<std::size_t>(j - 1)];
+    cost += cj * v;
+    cost_off += std::fabs(cj) * e;
+    cost_scale = std::max(cost_scale, std::fabs(cj * v));
+  }
+  EXPECT_LE(std::fabs(cost - z), cost_off + 1e-9 * std::max(1.0, cost_scale))
+      << what << ": cost " << cost << " of the printed solution, printed objective " << z;
+  EXPECT_LE(std::fabs(z - peer_objective), z_off + 1e-6 * std::max(1.0, std::fabs(peer_objective)))
+      << what << ": printed objective " << z << ", GLPK " << peer_objective;
+  for (int i = 0; i < p.M; ++i) {
+    double lhs = 0.0;
+    double lhs_off = 0.0;
+    double scale = std::fabs(p.b[static_cast<std::size_t>(i)]);
+    for (int j = 1; j <= p.N; ++j) {
+      const double a = p.a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j - 1)];
+      lhs += a * x[static_cast<std::size_t>(j)];
+      lhs_off += std::fabs(a) * off[static_cast<std::size_t>(j)];
+      scale = std::max(scale, std::fabs(a * x[static_cast<std::size_t>(j)]));
+    }
+    EXPECT_LE(std::fabs(lhs - p.b[static_cast<std::size_t>(i)]), lhs_off + 1e-9 * std::max(1.0, scale))
+        << what << ": row " << i + 1 << " with the printed solution";
+  }
+  return true;
 }
 
 class Generator {
@@ -370,6 +528,7 @@ TEST(PeerGlpk, GeneratedProblems) {
   ASSERT_GE(ps.size(), 200u);
   int counts[6] = {};
   int cut_checks = 0;
+  int printed_checks = 0;  // certificates read off the console
   for (std::size_t k = 0; k < ps.size(); ++k) {
     const Problem& p = ps[k];
     const std::string what = "problem " + std::to_string(k) + " (" + p.kind + ", " + std::to_string(p.M) +
@@ -382,6 +541,7 @@ TEST(PeerGlpk, GeneratedProblems) {
         EXPECT_EQ(g.lp, Outcome::kOptimal) << what;
         EXPECT_TRUE(close(t.S->ZSTAR, g.lp_obj)) << what << ": " << t.S->ZSTAR << " vs " << g.lp_obj;
         check_certificate(p, *t.S, false, what);
+        if (check_printed_certificate(p, t.console, false, g.lp_obj, what)) ++printed_checks;
         break;
       case Outcome::kInfeasible:
       case Outcome::kUnbounded:
@@ -392,6 +552,7 @@ TEST(PeerGlpk, GeneratedProblems) {
         EXPECT_EQ(g.mip, Outcome::kIntegerFound) << what;
         EXPECT_TRUE(close(t.S->ZSTAR, g.mip_obj)) << what << ": " << t.S->ZSTAR << " vs " << g.mip_obj;
         check_certificate(p, *t.S, true, what);
+        if (check_printed_certificate(p, t.console, true, g.mip_obj, what)) ++printed_checks;
         break;
       case Outcome::kNoInteger:
         ++cut_checks;
@@ -409,9 +570,13 @@ TEST(PeerGlpk, GeneratedProblems) {
   EXPECT_GE(counts[static_cast<int>(Outcome::kUnbounded)], 10);
   EXPECT_GE(counts[static_cast<int>(Outcome::kIntegerFound)], 10);
   EXPECT_GE(counts[static_cast<int>(Outcome::kNoInteger)], 2);
+  // Most optima can be read off the console (the dense "bounded" problems
+  // often cannot: their fractions have denominators of 100 and more).
+  EXPECT_GE(printed_checks, 80);
   std::printf(
-      "optimal %d, infeasible %d, unbounded %d, integer found %d, no integer %d, other %d; cut checks %d\n",
-      counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], cut_checks);
+      "optimal %d, infeasible %d, unbounded %d, integer found %d, no integer %d, other %d; cut checks %d; "
+      "certificates read off the console %d\n",
+      counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], cut_checks, printed_checks);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "console/errors.hpp"
@@ -40,20 +41,29 @@ std::string subscript_report(const std::function<void()>& f) {
   return "no report";
 }
 
+// Each table refuses the first index outside its bounds on either side, as
+// the subscript report names it, and takes the last index inside.
 TEST(Tables, EveryIndexChecked) {
+  struct Case {
+    const char* shown;  // the access as the report names it
+    std::function<void(Tabsolve&)> access;
+  };
+  const Case cases[] = {
+      {"A(51,0)", [](Tabsolve& S) { S.A(51, 0) = 1.0; }},
+      {"A(0,101)", [](Tabsolve& S) { (void)S.A(0, 101); }},
+      {"A(-1,3)", [](Tabsolve& S) { (void)S.A(-1, 3); }},
+      {"A(0,-1)", [](Tabsolve& S) { (void)S.A.column(-1); }},
+      {"BASIS(0)", [](Tabsolve& S) { S.BASIS(0) = 1; }},
+      {"BASIS(51)", [](Tabsolve& S) { (void)S.BASIS(51); }},
+      {"C(0)", [](Tabsolve& S) { (void)S.C(0); }},
+      {"C(101)", [](Tabsolve& S) { S.C(101) = 1.0; }},
+  };
   auto S = std::make_unique<Tabsolve>();
-  EXPECT_EQ(subscript_report([&] { S->A(51, 0) = 1.0; }),
-            "\r\nrun-time error F6096: A(51,0)\r\n- array subscript expression out of range\r\n");
-  EXPECT_EQ(subscript_report([&] { (void)S->A(0, 101); }),
-            "\r\nrun-time error F6096: A(0,101)\r\n- array subscript expression out of range\r\n");
-  EXPECT_EQ(subscript_report([&] { (void)S->A(-1, 3); }),
-            "\r\nrun-time error F6096: A(-1,3)\r\n- array subscript expression out of range\r\n");
-  EXPECT_EQ(subscript_report([&] { S->BASIS(0) = 1; }),
-            "\r\nrun-time error F6096: BASIS(0)\r\n- array subscript expression out of range\r\n");
-  EXPECT_EQ(subscript_report([&] { (void)S->BASIS(51); }),
-            "\r\nrun-time error F6096: BASIS(51)\r\n- array subscript expression out of range\r\n");
-  EXPECT_EQ(subscript_report([&] { S->C(101) = 1.0; }),
-            "\r\nrun-time error F6096: C(101)\r\n- array subscript expression out of range\r\n");
+  for (const Case& c : cases) {
+    EXPECT_EQ(subscript_report([&] { c.access(*S); }),
+              std::string("\r\nrun-time error F6096: ") + c.shown +
+                  "\r\n- array subscript expression out of range\r\n");
+  }
   S->A(50, 100) = 2.0;
   S->BASIS(50) = 3;
   S->C(100) = 4.0;
