@@ -9,12 +9,12 @@
 // - the exit status is 0 (a stop) or 1 (a run-time error report); a status
 //   of 0 leaves standard error empty and ends standard output with CR LF,
 //   a status of 1 leaves exactly one report on standard error;
-// - tabsolve: a simplex call that prints the same tableau three times has
-//   cycled. The procedure has no iteration limit and can cycle in floating
-//   point (an open question, see the robustness notes), so by default such a
-//   run is only ended there, like a run that fills the output cap, and noted
-//   once on standard error; with FUZZ_TRAP_CYCLES=1 in the environment it is
-//   a failure and its input is kept;
+// - tabsolve: a run that cycles ends. A simplex call that prints the same
+//   tableau three times is going round; the procedure stops a call whose
+//   basis comes back (tabsolve/basis_watch.hpp: a cycle of up to 64 pivots
+//   before any tableau shows twice, a longer one within about twice the
+//   pivots before it plus its length), so such a run must end with that
+//   stop, not run on into the output cap;
 // - flowcut: every augmenting path carries at least 1;
 // - modconv: an MPS file that existed before the run is replaced by a whole
 //   MPS file when the run converted the model, and left byte for byte as it
@@ -59,8 +59,6 @@ class WatchedOutput : public std::streambuf {
   explicit WatchedOutput(std::function<void(std::string_view)> line) : line_(std::move(line)) {}
   const std::string& tail() const { return tail_; }
   bool capped() const { return capped_; }
-  // Makes every further write fail, as beyond the cap.
-  void cut_off() { capped_ = true; }
   void finish() {
     if (!cur_.empty()) line_(cur_);
     cur_.clear();
@@ -108,7 +106,8 @@ class WatchedOutput : public std::streambuf {
 // line after the table. A call starts after each phase heading and each cut.
 class CycleWatch {
  public:
-  explicit CycleWatch(std::function<void()> cycled) : cycled_(std::move(cycled)) {}
+  // True once a call has printed one of its tableaux three times.
+  bool cycled() const { return cycled_; }
   void line(std::string_view l) {
     if (l.find("PHASE") != std::string_view::npos || l.find("riga generatrice") != std::string_view::npos) {
       seen_.clear();
@@ -122,7 +121,7 @@ class CycleWatch {
     if (!in_table_) return;
     if (l.empty()) {
       in_table_ = false;
-      if (++seen_[table_] == 3) cycled_();
+      if (++seen_[table_] == 3) cycled_ = true;
       return;
     }
     table_.append(l);
@@ -130,7 +129,7 @@ class CycleWatch {
   }
 
  private:
-  std::function<void()> cycled_;
+  bool cycled_ = false;
   std::unordered_map<std::string, int> seen_;
   std::string table_;
   bool in_table_ = false;
@@ -289,24 +288,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ByteSource b(data, size);
     bytes = program == "tabsolve" ? tabsolve_dialogue(b) : flowcut_dialogue(b);
   }
-  WatchedOutput* output = nullptr;
-  CycleWatch cycles([&] {
-    static const bool trap = [] {
-      const char* v = std::getenv("FUZZ_TRAP_CYCLES");
-      return v != nullptr && std::string_view(v) == "1";
-    }();
-    if (trap) broken("tabsolve: a simplex call printed the same tableau three times");
-    static bool noted = false;
-    if (!noted) {
-      std::fprintf(stderr,
-                   "fuzz_program: note: a simplex call cycled; such runs are ended there "
-                   "(FUZZ_TRAP_CYCLES=1 makes them failures)\n");
-      noted = true;
-    }
-    output->cut_off();
-  });
+  CycleWatch cycles;
   // modconv: whether every console line is one of a conversion, whether the
-  // equations were reached, and the last line.
+  // equations were reached; every program: the last line.
   bool conversion_lines = true;
   bool equations = false;
   std::string last_line;
@@ -316,10 +300,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (program == "modconv") {
       conversion_lines = conversion_lines && conversion_line(l);
       equations = equations || l == " ----------------> $EQUATIONS";
-      last_line = l;
     }
+    last_line = l;
   });
-  output = &watch;
   std::ostream out(&watch);
   std::ostringstream err;
   int status = 0;
@@ -347,6 +330,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(bytes);
     status = FUZZ_RUN({}, in, out, err, false);
     watch.finish();
+    if (cycles.cycled() && last_line != "Simplex: il metodo cicla, la base torna a una base gia' vista !!!")
+      broken(
+          "tabsolve: a simplex call printed the same tableau three times and the run did not end with the "
+          "cycling stop");
   }
   const std::string e = err.str();
   if (status == 0) {
