@@ -60,6 +60,7 @@ void Console::check_stream() {
 
 void Console::write_pending_now() {
   PendingOutput* const pending = pending_;
+  if (!pending->holds_output()) return;
   // Its records come back through this console's own calls. After a
   // failure nothing is pending any more.
   pending_ = nullptr;
@@ -68,7 +69,10 @@ void Console::write_pending_now() {
 }
 
 void Console::records_in_place(char* buf, std::size_t len1, std::size_t len2) {
-  write_pending();
+  if (pending_ != nullptr && pending_->holds_output()) {
+    pending_->records_in_place(buf, len1, len2);  // after the output held
+    return;
+  }
   char* const second = buf + kHeadroom + len1 + 1;
   // After the first record a line is open and no continue mark pending: a
   // second record that starts a new line takes CR LF, which fits the spare
@@ -97,7 +101,10 @@ std::string_view Console::line_control(char control) const {
 }
 
 void Console::record(std::string_view rec, bool continue_mark) {
-  write_pending();
+  if (pending_ != nullptr && pending_->holds_output()) {
+    pending_->record(rec, continue_mark);  // after the output held
+    return;
+  }
   if (rec.empty()) rec = " ";
   if (continue_pending_) {
     emit(rec);
@@ -121,7 +128,10 @@ void Console::record(std::string_view rec, bool continue_mark) {
 }
 
 void Console::record_in_place(char* buf, std::size_t len, bool continue_mark) {
-  write_pending();
+  if (pending_ != nullptr && pending_->holds_output()) {
+    pending_->record_in_place(buf, len, continue_mark);  // after the output held
+    return;
+  }
   if (len == 0 || continue_pending_) {
     record(std::string_view(buf + kHeadroom, len), continue_mark);
     return;

@@ -54,17 +54,17 @@ bool is_console_name(std::string_view name);
 class Console;
 
 // Output made ready away from the console (on other threads) and written
-// on it in turn: a console with pending output writes it out, by
-// write_out(), before anything it writes, reads or closes after, so every
-// byte stays in the order of the run.
-class PendingOutput {
+// on it in turn. While it holds output, the console's records join it (as
+// a sink); the console writes it all out, by write_out(), before anything
+// else it writes, reads or closes, so every byte stays in the order of the
+// run.
+class PendingOutput : public RecordSink {
  public:
-  // Writes everything pending on `con`, in order, waiting for what is not
+  // True while output is held: records join it instead of going out.
+  virtual bool holds_output() const = 0;
+  // Writes everything held on `con`, in order, waiting for what is not
   // ready yet.
   virtual void write_out(Console& con) = 0;
-
- protected:
-  ~PendingOutput() = default;
 };
 
 // Records kept in memory in the order written, for write_to() to write on
@@ -78,6 +78,7 @@ class RecordBatch : public RecordSink {
   // Writes the records on `sink` (as in-place records, which it may
   // overwrite) and empties the batch.
   void write_to(RecordSink& sink);
+  bool empty() const { return entries_.empty(); }
 
  private:
   enum class Kind : unsigned char { kRecord, kInPlace, kTwoInPlace };
@@ -148,8 +149,8 @@ class Console : public RecordSink {
   // Writes the buffered output; a failing stream raises the write error.
   void flush();
 
-  // Output that must be written before anything else the console does;
-  // nullptr for none. The console does not own it.
+  // Output that is written before anything else the console writes, reads
+  // or closes; nullptr for none. The console does not own it.
   void set_pending(PendingOutput* pending) { pending_ = pending; }
   // Writes the pending output now.
   void write_pending() {

@@ -293,8 +293,10 @@ struct FdOutBuf::Writer {
   std::array<char*, kTurns> buffers{};
   std::size_t handed_over = 0;  // buffers handed over
   std::size_t done = 0;         // buffers written
-  // handed_over, for the thread to poll without the lock.
+  // handed_over, for the thread to poll without the lock (kStopped at the
+  // end).
   std::atomic<std::size_t> handed_over_polled{0};
+  static constexpr std::size_t kStopped = ~std::size_t{0};
   bool failed = false;  // a write has failed: nothing more is written
   bool stop = false;
   std::thread thread;
@@ -344,6 +346,7 @@ FdOutBuf::~FdOutBuf() {
     {
       const std::lock_guard<std::mutex> hold(writer_->lock);
       writer_->stop = true;
+      writer_->handed_over_polled.store(Writer::kStopped, std::memory_order_release);
     }
     writer_->to_write.notify_one();
     writer_->thread.join();
@@ -362,7 +365,7 @@ bool FdOutBuf::settle() {
 bool FdOutBuf::drain(bool full) {
   char* const begin = pbase();
   const auto len = static_cast<std::size_t>(pptr() - pbase());
-  if (full && writer_thread_ && !writer_ && !broken_) {
+  if (full && writer_thread_ && !writer_ && !broken_ && ++buffers_at_once_ > kAtOnce) {
     try {
       auto w = std::make_unique<Writer>(buf_.data());
       Writer* const writer = w.get();

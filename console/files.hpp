@@ -79,14 +79,16 @@ void write_whole_file(const std::string& name, std::string_view bytes);
 //
 // With `writer_thread`, a full buffer is written on a second thread while
 // the next one fills, so the kernel's part of a long output overlaps the
-// work that produces it (the thread starts with the first full buffer; a
-// short output never starts it). The descriptor sees the same write calls
+// work that produces it (the thread starts after the first kAtOnce full
+// buffers, written at once: starting it costs more than it gains on a
+// shorter output, measured on outputs of 400 to 600 kB). The descriptor sees the same write calls
 // in the same order; a failure stops all writing as before, but the stream
 // learns of it at the next full buffer or flush, not at once: settle()
 // tells whether bytes already handed over have failed.
 class FdOutBuf : public std::streambuf {
  public:
   static constexpr std::size_t kSize = 1 << 16;
+  static constexpr int kAtOnce = 8;
   explicit FdOutBuf(int fd, bool writer_thread = false);
   ~FdOutBuf() override;
   FdOutBuf(const FdOutBuf&) = delete;
@@ -109,6 +111,7 @@ class FdOutBuf : public std::streambuf {
   int fd_;
   bool writer_thread_;
   bool broken_ = false;
+  int buffers_at_once_ = 0;  // full buffers written before the thread started
   // Left uninitialized: only the bytes put are read, and a short output
   // touches only the first pages of the buffer.
   std::array<char, kSize> buf_;

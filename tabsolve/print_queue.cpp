@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "tabsolve/tabprint.hpp"
 
@@ -29,6 +30,15 @@ PrintQueue::~PrintQueue() {
 
 void PrintQueue::print(const Precision& PRECISION, std::int32_t M, std::int32_t N, const Tableau& A,
                        const BasisList& BASIS, std::int32_t IPIV, std::int32_t JPIV) {
+  // A small tableau, one of the first, or counts outside the tables (whose
+  // subscript report comes from the printer itself), printed at once: after
+  // what is queued.
+  if (printed_at_once_ < kAtOnce || M < 0 || M > MMAX || N < 0 || N > NMAX ||
+      (M + 1) * (N + 1) < kQueuedCells) {
+    ++printed_at_once_;
+    TABPRINT(con_, PRECISION, own_scratch_, M, N, A, BASIS, IPIV, JPIV);
+    return;
+  }
   std::unique_lock<std::mutex> hold(lock_);
   // Workers start as tableaux come, so that a short run starts few.
   if (workers_.size() < wanted_workers_) {
@@ -57,10 +67,11 @@ void PrintQueue::print(const Precision& PRECISION, std::int32_t M, std::int32_t 
   if (!slot) slot = std::make_unique<Job>();
   Job& job = *slot;
   // The slot is the run's thread's until it is handed over: filled without
-  // the lock.
+  // the lock. The printer reads rows 0..M of columns 0..N.
   hold.unlock();
+  std::swap(job.before, waiting_);
   job.PRECISION = PRECISION;
-  job.A = A;
+  for (std::int32_t J = 0; J <= N; ++J) std::copy_n(A.column(J), M + 1, job.A.column(J));
   job.BASIS = BASIS;
   job.M = M;
   job.N = N;
@@ -78,12 +89,15 @@ void PrintQueue::write_out(console::Console& con) {
   (void)con;  // always con_, whose pending output this is
   std::unique_lock<std::mutex> hold(lock_);
   while (written_ < handed_over_) write_oldest(hold);
+  hold.unlock();
+  waiting_.write_to(con_);
 }
 
 void PrintQueue::write_oldest(std::unique_lock<std::mutex>& hold) {
   Job& job = *jobs_[written_ % kJobs];
   printed_.wait(hold, [&job] { return job.done; });
   hold.unlock();
+  job.before.write_to(con_);
   if (job.failure) std::rethrow_exception(job.failure);
   job.batch.write_to(con_);
   hold.lock();

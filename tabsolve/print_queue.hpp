@@ -17,11 +17,12 @@ namespace tabsolve {
 
 // Printing a tableau (TABPRINT) is most of a run's work, and it reads the
 // tableau only. print() copies the tableau and its basis list and hands
-// them to a worker, which prints into a record batch; the console writes
-// the batches in turn before anything else it writes or reads
-// (console::PendingOutput), so the bytes and their order are those of
-// TABPRINT called at once. Printing cannot fail (the copy is made within
-// the bounds); writing a batch can, on the console, in order.
+// them to a worker, which prints into a record batch. While tableaux are
+// queued, the console's other records join the queue after them
+// (console::PendingOutput), and the console writes it all in turn before
+// it reads or closes; so the bytes and their order are those of TABPRINT
+// called at once. Printing cannot fail (the copy is made within the
+// bounds); writing can, on the console, in order.
 class PrintQueue : public console::PendingOutput {
  public:
   explicit PrintQueue(console::Console& con);
@@ -32,7 +33,19 @@ class PrintQueue : public console::PendingOutput {
   // TABPRINT(con, PRECISION, ..., M, N, A, BASIS, IPIV, JPIV), later.
   void print(const Precision& PRECISION, std::int32_t M, std::int32_t N, const Tableau& A,
              const BasisList& BASIS, std::int32_t IPIV, std::int32_t JPIV);
+
+  bool holds_output() const override { return written_ != handed_over_ || !waiting_.empty(); }
   void write_out(console::Console& con) override;
+  // Records of the console while output is held: after it.
+  void record(std::string_view rec, bool continue_mark = false) override {
+    waiting_.record(rec, continue_mark);
+  }
+  void record_in_place(char* buf, std::size_t len, bool continue_mark = false) override {
+    waiting_.record_in_place(buf, len, continue_mark);
+  }
+  void records_in_place(char* buf, std::size_t len1, std::size_t len2) override {
+    waiting_.records_in_place(buf, len1, len2);
+  }
 
  private:
   struct Job {
@@ -43,14 +56,23 @@ class PrintQueue : public console::PendingOutput {
     std::int32_t N = 0;
     std::int32_t IPIV = 0;
     std::int32_t JPIV = 0;
-    console::RecordBatch batch;
-    std::exception_ptr failure;  // what printing threw, thrown again where it is written
+    console::RecordBatch before;  // the console's records between the last tableau and this one
+    console::RecordBatch batch;   // the tableau
+    std::exception_ptr failure;   // what printing threw, thrown again where it is written
     bool done = false;
   };
   // Jobs in a ring: number k (counting from the first) is jobs_[k % kJobs].
   static constexpr std::size_t kJobs = 8;
   // Workers beside the run's own thread, at most.
   static constexpr unsigned kMaxWorkers = 3;
+  // A tableau of fewer cells is printed at once, on the run's thread:
+  // copying and handing it over would cost about as much.
+  static constexpr std::int32_t kQueuedCells = 1000;
+  // So are a run's first tableaux: the workers' start pays only for longer
+  // runs (measured: a run of 11 tableaux of 51 x 101 took 1.5 ms longer
+  // with three workers than printing them at once).
+  static constexpr int kAtOnce = 16;
+  int printed_at_once_ = 0;
 
   void work(PrintScratch& print);
   // Waits for the oldest job and writes it on the console.
@@ -61,13 +83,15 @@ class PrintQueue : public console::PendingOutput {
   std::mutex lock_;
   std::condition_variable to_print_;  // for the workers
   std::condition_variable printed_;   // for the run's thread
-  std::size_t handed_over_ = 0;       // jobs given to the workers
-  std::size_t taken_ = 0;             // jobs a worker has started
-  std::size_t written_ = 0;           // jobs written on the console
+  // handed_over_ and written_ change on the run's thread only.
+  std::size_t handed_over_ = 0;  // jobs given to the workers
+  std::size_t taken_ = 0;        // jobs a worker has started
+  std::size_t written_ = 0;      // jobs written on the console
   bool stop_ = false;
   unsigned wanted_workers_;
   std::vector<std::thread> workers_;
-  PrintScratch own_scratch_;  // for printing at once, when no worker could start
+  PrintScratch own_scratch_;      // for printing at once
+  console::RecordBatch waiting_;  // the console's records after the last tableau queued
 };
 
 }  // namespace tabsolve

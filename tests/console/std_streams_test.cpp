@@ -3,6 +3,8 @@
 // output's writer thread writes the same bytes in the same order, and a
 // write failure it meets is the run's report.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,31 +107,48 @@ TEST(StdStreams, WriterThreadKeepsEveryByteInOrder) {
   ::unlink(tmpl);
 }
 
-// A pipe whose reader has gone: the first full buffer fails on the writer
-// thread, after the run has gone on. The run's report is that write
-// failure, not the error the run met later, and nothing more is written.
+// A file that may not grow beyond the buffers written before the writer
+// thread starts: the first buffer handed to the thread fails there, after
+// the run has gone on. The run's report is that write failure, not the
+// error the run met later, and nothing more is written. (In a child
+// process, for its file size limit.)
 TEST(StdStreams, LateWriteFailureIsTheReport) {
-  const auto old = std::signal(SIGPIPE, SIG_IGN);
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  ::close(fds[0]);
-  console::FdOutBuf buf(fds[1], true);
-  std::ostream out(&buf);
-  std::istringstream in;
-  std::ostringstream err;
-  console::Console con(in, out, false);
-  const std::string line(99, 'x');
-  const int status = console::run_program(con, err, [&] {
-    // One buffer and a little more: the first is handed over, and the
-    // stream cannot know yet that its write fails.
-    for (std::size_t n = 0; n <= console::FdOutBuf::kSize; n += line.size()) con.record(line);
-    console::fail(console::ErrorCode::kSubscriptOutOfRange, "A(0,101)", "");
-  });
-  EXPECT_EQ(status, 1);
-  EXPECT_NE(err.str().find("F6601: WRITE(CON)"), std::string::npos) << err.str();
-  EXPECT_FALSE(buf.settle());
-  ::close(fds[1]);
-  std::signal(SIGPIPE, old);
+  char tmpl[] = "/tmp/std_streams_test.XXXXXX";
+  const int fd = ::mkstemp(tmpl);
+  ASSERT_GE(fd, 0);
+  const std::size_t limit = console::FdOutBuf::kAtOnce * console::FdOutBuf::kSize;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit lim{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+    int status = 0;
+    std::string report;
+    {
+      console::FdOutBuf buf(fd, true);
+      std::ostream out(&buf);
+      std::istringstream in;
+      std::ostringstream err;
+      console::Console con(in, out, false);
+      const std::string line(99, 'x');
+      status = console::run_program(con, err, [&] {
+        // The buffers written at once, one for the thread and a little
+        // more: the stream cannot know yet that the thread's write fails.
+        for (std::size_t n = 0; n <= limit + console::FdOutBuf::kSize; n += line.size()) con.record(line);
+        console::fail(console::ErrorCode::kSubscriptOutOfRange, "A(0,101)", "");
+      });
+      report = err.str();
+    }
+    std::_Exit(status == 1 && report.find("F6601: WRITE(CON)") != std::string::npos ? 0 : 1);
+  }
+  int wstatus = 0;
+  ::waitpid(pid, &wstatus, 0);
+  EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
+  struct stat st {};
+  EXPECT_EQ(::fstat(fd, &st), 0);
+  EXPECT_EQ(static_cast<std::size_t>(st.st_size), limit);
+  ::close(fd);
+  ::unlink(tmpl);
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ class LimitedBuf : public std::streambuf {
 
 // A run of `count` tableaux of random sizes and values (fractions, values
 // that give warnings, whole numbers), a record between some of them, then
-// a subscript error; printed at once or through the queue. Gives the
+// a subscript error; printed at once or through the queue (which prints
+// the first and the small ones at once itself). Gives the
 // status, and the bytes and the report written.
 struct QueueRun {
   int status = 0;
@@ -156,8 +157,10 @@ QueueRun run_tableaux(bool queued, int count, std::size_t room) {
   QueueRun r;
   r.status = console::run_program(con, err, [&] {
     for (int t = 0; t < count; ++t) {
-      const auto M = static_cast<std::int32_t>(rng() % (MMAX + 1));
-      const auto N = static_cast<std::int32_t>(rng() % (NMAX + 1));
+      // Every other tableau large enough for the queue, the last one too.
+      const bool large = t % 2 == 1;
+      const auto M = static_cast<std::int32_t>(large ? 20 + rng() % (MMAX - 19) : rng() % 20);
+      const auto N = static_cast<std::int32_t>(large ? 50 + rng() % (NMAX - 49) : rng() % 40);
       for (std::int32_t I = 0; I <= M; ++I) {
         if (I > 0) S->BASIS(I) = static_cast<std::int32_t>(rng() % 20);
         for (std::int32_t J = 0; J <= N; ++J) {
