@@ -308,12 +308,12 @@ struct QuickFraction {
   std::int32_t DEN;  // 1..200, or 0 when the search must settle the value
 };
 
-// The smallest denominator of the fractions within kWindow of the position
-// F (at most kLastPosition), kMaxDen + 1 when there is none; without a
+// The smallest denominator of the fractions within kWindow of `position`
+// (at most kLastPosition), kMaxDen + 1 when there is none; without a
 // branch.
-inline std::int32_t window_denominator(std::uint32_t F) {
-  const WindowBucket& r = kWindows.bucket[F >> kWindowShift];
-  const std::uint32_t at = F & kInBucket;
+inline std::int32_t window_denominator(std::uint32_t position) {
+  const WindowBucket& r = kWindows.bucket[position >> kWindowShift];
+  const std::uint32_t at = position & kInBucket;
   return r.first[static_cast<int>(at >= r.at[0]) + static_cast<int>(at >= r.at[1])];
 }
 
@@ -357,11 +357,11 @@ inline void quick_fraction_pair(const double* VAL, QuickFraction* q) {
   const auto magnitude = reinterpret_cast<Doubles>(reinterpret_cast<Words>(v) & kNoSign);
   const Words near = magnitude < kFastLimit;  // all ones or zero; zero for a NaN
   const auto X = reinterpret_cast<Doubles>(reinterpret_cast<Words>(magnitude) & near);
-  const Words F = reinterpret_cast<Words>(X * kPositionScale + kRoundPositions) & kLastPosition;
-  const std::int32_t DEN0 = window_denominator(static_cast<std::uint32_t>(F[0]));
-  const std::int32_t DEN1 = window_denominator(static_cast<std::uint32_t>(F[1]));
-  const Doubles den = {kDenValues.value[static_cast<std::size_t>(DEN0)],
-                       kDenValues.value[static_cast<std::size_t>(DEN1)]};
+  const Words position = reinterpret_cast<Words>(X * kPositionScale + kRoundPositions) & kLastPosition;
+  const std::int32_t den_0 = window_denominator(static_cast<std::uint32_t>(position[0]));
+  const std::int32_t den_1 = window_denominator(static_cast<std::uint32_t>(position[1]));
+  const Doubles den = {kDenValues.value[static_cast<std::size_t>(den_0)],
+                       kDenValues.value[static_cast<std::size_t>(den_1)]};
   const Doubles scaled = X * den;
   const Doubles rounded = scaled + kRoundNumerators;
   const Doubles diff = scaled - (rounded - kRoundNumerators);
@@ -371,9 +371,9 @@ inline void quick_fraction_pair(const double* VAL, QuickFraction* q) {
   const Words NUM = reinterpret_cast<Words>(rounded) & 0xFFFFFFFF;
   const Words signed_num = (NUM ^ negative) - negative;
   q[0] =
-      QuickFraction{static_cast<std::int32_t>(signed_num[0]), DEN0 & static_cast<std::int32_t>(settled[0])};
+      QuickFraction{static_cast<std::int32_t>(signed_num[0]), den_0 & static_cast<std::int32_t>(settled[0])};
   q[1] =
-      QuickFraction{static_cast<std::int32_t>(signed_num[1]), DEN1 & static_cast<std::int32_t>(settled[1])};
+      QuickFraction{static_cast<std::int32_t>(signed_num[1]), den_1 & static_cast<std::int32_t>(settled[1])};
 }
 
 }  // namespace tabsolve::putval_table
