@@ -34,7 +34,7 @@ class BasisWatch {
   void start(const BasisList& BASIS, std::int32_t M) {
     current_ = Columns{};
     const std::int32_t rows = M < MMAX ? M : MMAX;
-    for (std::int32_t I = 1; I <= rows; ++I) current_.add(BASIS(I));
+    for (std::int32_t i = 1; i <= rows; ++i) current_.add(BASIS(i));
     recent_.fill(current_);
     fingerprints_.fill(current_.fingerprint());
     oldest_ = 0;
@@ -52,7 +52,7 @@ class BasisWatch {
       // finite tableau could do that): the set is the list's, counted anew.
       next = Columns{};
       const std::int32_t rows = M < MMAX ? M : MMAX;
-      for (std::int32_t I = 1; I <= rows; ++I) next.add(I == IPIV ? JPIV : BASIS(I));
+      for (std::int32_t i = 1; i <= rows; ++i) next.add(i == IPIV ? JPIV : BASIS(i));
     } else {
       next.remove(BASIS(IPIV));
       next.add(JPIV);
@@ -80,16 +80,16 @@ class BasisWatch {
   }
 
  private:
-  // A set of columns 1..NMAX: bit J - 1 for column J.
+  // A set of columns 1..NMAX: column c is bit c - 1.
   struct Columns {
     std::array<std::uint64_t, 2> word{};
     bool operator==(const Columns&) const = default;
     // The columns come from the installed basis and FINDPIVOT, all in
     // 1..NMAX; the mask only keeps a shift within its word.
-    static std::uint32_t bit(std::int32_t J) { return static_cast<std::uint32_t>(J - 1) & 127U; }
-    bool has(std::int32_t J) const { return (word[bit(J) >> 6] >> (bit(J) & 63U) & 1U) != 0; }
-    void add(std::int32_t J) { word[bit(J) >> 6] |= std::uint64_t{1} << (bit(J) & 63U); }
-    void remove(std::int32_t J) { word[bit(J) >> 6] &= ~(std::uint64_t{1} << (bit(J) & 63U)); }
+    static std::uint32_t bit(std::int32_t column) { return static_cast<std::uint32_t>(column - 1) & 127U; }
+    bool has(std::int32_t column) const { return (word[bit(column) >> 6] >> (bit(column) & 63U) & 1U) != 0; }
+    void add(std::int32_t column) { word[bit(column) >> 6] |= std::uint64_t{1} << (bit(column) & 63U); }
+    void remove(std::int32_t column) { word[bit(column) >> 6] &= ~(std::uint64_t{1} << (bit(column) & 63U)); }
     std::uint64_t fingerprint() const { return word[0] ^ (word[1] * 0x9E3779B97F4A7C15U); }
   };
   static_assert(NMAX <= 128);

@@ -69,8 +69,8 @@ class Tableau {
   std::array<double, static_cast<std::size_t>((MMAX + 1) * (NMAX + 1))> a_{};
 };
 
-// A table indexed 1..HI, named for the subscript report.
-template <typename T, std::int32_t HI>
+// A table indexed 1..kLast, named for the subscript report.
+template <typename T, std::int32_t kLast>
 class Table1 {
  public:
   explicit Table1(const char* name) : name_(name) {}
@@ -85,10 +85,10 @@ class Table1 {
 
  private:
   void check(std::int32_t i) const {
-    if (i < 1 || i > HI) subscript_out_of_range(name_, i);
+    if (i < 1 || i > kLast) subscript_out_of_range(name_, i);
   }
   const char* name_;
-  std::array<T, static_cast<std::size_t>(HI)> v_{};
+  std::array<T, static_cast<std::size_t>(kLast)> v_{};
 };
 
 // BASIS(1..MMAX): the column of the basic variable of each row; 0 = not given.
