@@ -65,9 +65,12 @@ class PrintQueue : public console::PendingOutput {
   static constexpr std::size_t kJobs = 8;
   // Workers beside the run's own thread, at most.
   static constexpr unsigned kMaxWorkers = 3;
-  // A tableau of fewer cells is printed at once, on the run's thread:
-  // copying and handing it over would cost about as much.
-  static constexpr std::int32_t kQueuedCells = 1000;
+  // A tableau of fewer cells is printed at once, on the run's thread.
+  // Handing a tableau over has a cost of its own (the copy, waking a
+  // worker, writing the batch): measured, the queue lost time on runs whose
+  // tableaux have up to 3100 cells (30 x 60, the cut loop of 20 to 50 rows)
+  // and gained on 41 x 81 and most on 51 x 101.
+  static constexpr std::int32_t kQueuedCells = 3200;
   // So are a run's first tableaux: the workers' start pays only for longer
   // runs (measured: a run of 11 tableaux of 51 x 101 took 1.5 ms longer
   // with three workers than printing them at once).

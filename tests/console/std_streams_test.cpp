@@ -84,7 +84,7 @@ TEST(StdStreams, WriterThreadKeepsEveryByteInOrder) {
     console::FdOutBuf buf(fd, true);
     std::ostream out(&buf);
     std::mt19937 rng(7);
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 1000; ++i) {
       const std::size_t n =
           std::uniform_int_distribution<std::size_t>(0, 3 * console::FdOutBuf::kSize / 2)(rng) >>
           std::uniform_int_distribution<int>(0, 12)(rng);
