@@ -80,16 +80,16 @@ void write_whole_file(const std::string& name, std::string_view bytes);
 // With `writer_thread`, a full buffer is written on a second thread while
 // the next one fills, so the kernel's part of a long output overlaps the
 // work that produces it. The thread starts after the first kAtOnce full
-// buffers (2 MB), written at once: measured, starting it and its polling
-// cost more than they gained on outputs of 0.4 to 1.2 MB, and took 2-3 ms
-// off the 8 and 11 MB of the phase I runs. The descriptor sees the same
+// buffers (4 MB), written at once: measured, starting it and its polling
+// cost more than they gained on outputs of 0.4 to 3 MB (about 1 ms), and
+// took 2-3 ms off the 8 and 11 MB of the phase I runs. The descriptor sees the same
 // write calls in the same order; a failure stops all writing as before,
 // but the stream learns of it at the next full buffer or flush, not at
 // once: settle() tells whether bytes already handed over have failed.
 class FdOutBuf : public std::streambuf {
  public:
   static constexpr std::size_t kSize = 1 << 16;
-  static constexpr int kAtOnce = 32;
+  static constexpr int kAtOnce = 64;
   explicit FdOutBuf(int fd, bool writer_thread = false);
   ~FdOutBuf() override;
   FdOutBuf(const FdOutBuf&) = delete;

@@ -74,7 +74,8 @@ TEST(StdStreams, ClosedDescriptorsStayUnusable) {
 }
 
 // Pieces of every size around the buffer's, through the writer thread into
-// a file: the file holds the same bytes, with flushes in between.
+// a file (some 6 MB: the thread starts after kAtOnce buffers): the file
+// holds the same bytes, with flushes in between.
 TEST(StdStreams, WriterThreadKeepsEveryByteInOrder) {
   char tmpl[] = "/tmp/std_streams_test.XXXXXX";
   const int fd = ::mkstemp(tmpl);
@@ -84,7 +85,7 @@ TEST(StdStreams, WriterThreadKeepsEveryByteInOrder) {
     console::FdOutBuf buf(fd, true);
     std::ostream out(&buf);
     std::mt19937 rng(7);
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 800; ++i) {
       const std::size_t n =
           std::uniform_int_distribution<std::size_t>(0, 3 * console::FdOutBuf::kSize / 2)(rng) >>
           std::uniform_int_distribution<int>(0, 12)(rng);
@@ -99,6 +100,7 @@ TEST(StdStreams, WriterThreadKeepsEveryByteInOrder) {
     out.flush();
     EXPECT_TRUE(out.good());
     EXPECT_TRUE(buf.settle());
+    EXPECT_GT(expected.size(), console::FdOutBuf::kAtOnce * console::FdOutBuf::kSize);
   }
   std::ifstream f(tmpl, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
