@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "console/cli.hpp"
-#include "console/files.hpp"
 
 namespace console {
 namespace {
@@ -58,21 +57,7 @@ void Console::check_stream() {
   }
 }
 
-void Console::write_pending_now() {
-  PendingOutput* const pending = pending_;
-  if (!pending->holds_output()) return;
-  // Its records come back through this console's own calls. After a
-  // failure nothing is pending any more.
-  pending_ = nullptr;
-  pending->write_out(*this);
-  pending_ = pending;
-}
-
 void Console::records_in_place(char* buf, std::size_t len1, std::size_t len2) {
-  if (pending_ != nullptr && pending_->holds_output()) {
-    pending_->records_in_place(buf, len1, len2);  // after the output held
-    return;
-  }
   char* const second = buf + kHeadroom + len1 + 1;
   // After the first record a line is open and no continue mark pending: a
   // second record that starts a new line takes CR LF, which fits the spare
@@ -101,10 +86,6 @@ std::string_view Console::line_control(char control) const {
 }
 
 void Console::record(std::string_view rec, bool continue_mark) {
-  if (pending_ != nullptr && pending_->holds_output()) {
-    pending_->record(rec, continue_mark);  // after the output held
-    return;
-  }
   if (rec.empty()) rec = " ";
   if (continue_pending_) {
     emit(rec);
@@ -128,10 +109,6 @@ void Console::record(std::string_view rec, bool continue_mark) {
 }
 
 void Console::record_in_place(char* buf, std::size_t len, bool continue_mark) {
-  if (pending_ != nullptr && pending_->holds_output()) {
-    pending_->record_in_place(buf, len, continue_mark);  // after the output held
-    return;
-  }
   if (len == 0 || continue_pending_) {
     record(std::string_view(buf + kHeadroom, len), continue_mark);
     return;
@@ -147,7 +124,6 @@ void Console::record_in_place(char* buf, std::size_t len, bool continue_mark) {
 }
 
 void Console::before_read() {
-  write_pending();
   if (terminal_ && line_open_ && !continue_pending_) emit(kCrLf);
   flush();
   if (terminal_) line_open_ = false;
@@ -164,20 +140,17 @@ std::string Console::read_line() {
 }
 
 void Console::close_unit() {
-  write_pending();
   if (line_open_) emit(kCrLf);
   line_open_ = false;
   continue_pending_ = false;
 }
 
 void Console::flush() {
-  write_pending();
   out_.flush();
   check_stream();
 }
 
 void Console::finish_with_stop(const std::optional<std::string>& text) {
-  write_pending();
   if (line_open_) emit(kCrLf);
   emit(text ? std::string_view(*text) : kPlainStop);
   emit(kCrLf);
@@ -189,11 +162,6 @@ void Console::finish_with_stop(const std::optional<std::string>& text) {
 void Console::close_at_exit() {
   close_unit();
   flush();
-}
-
-bool Console::output_failed() {
-  auto* const buf = dynamic_cast<FdOutBuf*>(out_.rdbuf());
-  return buf != nullptr && !buf->settle();
 }
 
 void Console::flush_quietly() {
@@ -268,35 +236,6 @@ void write_fields(RecordSink& sink, std::string_view lead, const std::string* fi
   if (count == 0) sink.record(lead);
 }
 
-void RecordBatch::record(std::string_view rec, bool continue_mark) {
-  entries_.push_back({Kind::kRecord, continue_mark, bytes_.size() + kHeadroom, rec.size(), 0});
-  bytes_.append(kHeadroom, ' ');
-  bytes_.append(rec);
-}
-
-void RecordBatch::record_in_place(char* buf, std::size_t len, bool continue_mark) {
-  entries_.push_back({Kind::kInPlace, continue_mark, bytes_.size(), len, 0});
-  bytes_.append(buf, kHeadroom + len);
-}
-
-void RecordBatch::records_in_place(char* buf, std::size_t len1, std::size_t len2) {
-  entries_.push_back({Kind::kTwoInPlace, false, bytes_.size(), len1, len2});
-  bytes_.append(buf, kHeadroom + len1 + 1 + len2);
-}
-
-void RecordBatch::write_to(RecordSink& sink) {
-  char* const base = bytes_.data();
-  for (const Entry& e : entries_) {
-    switch (e.kind) {
-      case Kind::kRecord: sink.record(std::string_view(base + e.at, e.len1), e.continue_mark); break;
-      case Kind::kInPlace: sink.record_in_place(base + e.at, e.len1, e.continue_mark); break;
-      case Kind::kTwoInPlace: sink.records_in_place(base + e.at, e.len1, e.len2); break;
-    }
-  }
-  entries_.clear();
-  bytes_.clear();
-}
-
 void DiskRecords::record(std::string_view rec, bool /*continue_mark*/) {
   bytes_.append(rec);
   bytes_.append(kCrLf);
@@ -312,18 +251,8 @@ int run_program(Console& con, std::ostream& err, const std::function<void()>& bo
     }
     return kExitStop;
   } catch (const RuntimeError& e) {
-    // Output made ready before the error is written before its report, and
-    // a write failure of bytes handed over earlier came first, whatever the
-    // run met after it (the writer thread tells of it only now).
-    RuntimeError shown = e;
-    try {
-      con.write_pending();
-    } catch (const RuntimeError& first) {
-      shown = first;
-    }
-    if (con.output_failed()) shown = RuntimeError{ErrorCode::kWriteFailed, "WRITE", "CON"};
     con.flush_quietly();
-    err << report_text(shown);
+    err << report_text(e);
     err.flush();
     con.close_quietly();
     return kExitRuntimeError;

@@ -10,7 +10,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/errors.hpp"
 #include "console/format.hpp"
@@ -52,46 +51,6 @@ class RecordSink {
 bool is_console_name(std::string_view name);
 
 class Console;
-
-// Output made ready away from the console (on other threads) and written
-// on it in turn. While it holds output, the console's records join it (as
-// a sink); the console writes it all out, by write_out(), before anything
-// else it writes, reads or closes, so every byte stays in the order of the
-// run.
-class PendingOutput : public RecordSink {
- public:
-  // True while output is held: records join it instead of going out.
-  virtual bool holds_output() const = 0;
-  // Writes everything held on `con`, in order, waiting for what is not
-  // ready yet.
-  virtual void write_out(Console& con) = 0;
-};
-
-// Records kept in memory in the order written, for write_to() to write on
-// another sink later by the same calls: the same bytes as writing them
-// there at once.
-class RecordBatch : public RecordSink {
- public:
-  void record(std::string_view rec, bool continue_mark = false) override;
-  void record_in_place(char* buf, std::size_t len, bool continue_mark = false) override;
-  void records_in_place(char* buf, std::size_t len1, std::size_t len2) override;
-  // Writes the records on `sink` (as in-place records, which it may
-  // overwrite) and empties the batch.
-  void write_to(RecordSink& sink);
-  bool empty() const { return entries_.empty(); }
-
- private:
-  enum class Kind : unsigned char { kRecord, kInPlace, kTwoInPlace };
-  struct Entry {
-    Kind kind;
-    bool continue_mark;
-    std::size_t at;  // where the entry's headroom starts in bytes_
-    std::size_t len1;
-    std::size_t len2;
-  };
-  std::vector<Entry> entries_;
-  std::string bytes_;
-};
 
 // One free-format read statement from the console. Constructed by
 // Console::read(); `finish` must end it.
@@ -138,9 +97,6 @@ class Console : public RecordSink {
   void finish_with_stop(const std::optional<std::string>& text);
   // Closes the console at exit and flushes.
   void close_at_exit();
-  // True when bytes handed to the writer thread of the output (FdOutBuf)
-  // have failed to be written, which the stream learns of only later.
-  bool output_failed();
   // After a failure: writes what is buffered, then closes the line,
   // ignoring write errors.
   void flush_quietly();
@@ -148,14 +104,6 @@ class Console : public RecordSink {
 
   // Writes the buffered output; a failing stream raises the write error.
   void flush();
-
-  // Output that is written before anything else the console writes, reads
-  // or closes; nullptr for none. The console does not own it.
-  void set_pending(PendingOutput* pending) { pending_ = pending; }
-  // Writes the pending output now.
-  void write_pending() {
-    if (pending_ != nullptr) write_pending_now();
-  }
 
  private:
   friend class ConsoleRead;
@@ -165,7 +113,6 @@ class Console : public RecordSink {
   std::string_view line_control(char control) const;
   void emit(std::string_view bytes);
   void check_stream();
-  void write_pending_now();
 
   std::ostream& out_;
   LineSource in_;
@@ -173,7 +120,6 @@ class Console : public RecordSink {
   bool line_open_ = false;
   bool continue_pending_ = false;
   bool failed_ = false;
-  PendingOutput* pending_ = nullptr;
 };
 
 // One free-format output statement on a sink: items go into records of 79

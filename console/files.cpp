@@ -7,17 +7,11 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <climits>
-#include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <fstream>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "console/errors.hpp"
@@ -253,153 +247,29 @@ void write_whole_file(const std::string& name, std::string_view bytes) {
   f.commit();
 }
 
-namespace {
+FdOutBuf::FdOutBuf(int fd) : fd_(fd) { setp(buf_.data(), buf_.data() + buf_.size()); }
 
-// Writes all of `bytes` to `fd`; false when a write fails.
-bool write_fully(int fd, const char* p, std::size_t left) {
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
+FdOutBuf::~FdOutBuf() { drain(); }
+
+bool FdOutBuf::drain() {
+  const char* p = pbase();
+  std::size_t left = static_cast<std::size_t>(pptr() - pbase());
+  while (left > 0 && !broken_) {
+    const ssize_t n = ::write(fd_, p, left);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) {
+      broken_ = true;
+      break;
+    }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  return true;
-}
-
-}  // namespace
-
-// The writer thread and the buffers that take turns with the first one:
-// buffer number k (counting every buffer handed over) is the (k % kTurns)-th
-// of the turn. The thread writes them in order; the filling side waits only
-// when it would reuse a buffer not yet written.
-//
-// Between buffers the thread polls for the next one for a while before it
-// sleeps. A thread woken at every buffer is woken on the core of the thread
-// that wakes it, where the two take turns instead of overlapping: measured
-// on the phase I 50x100 run, sleeping at once gained nothing (with two
-// buffers or four), polling takes the write's 6-7 ms off the run. The poll
-// is a plain load: with a pause instruction in the loop the virtual machine
-// it was measured on slowed the filling side down by half.
-struct FdOutBuf::Writer {
-  static constexpr std::size_t kTurns = 4;
-  // A buffer fills in about a tenth of a millisecond in the longest runs.
-  static constexpr auto kPollTime = std::chrono::microseconds(300);
-  std::array<std::array<char, kSize>, kTurns - 1> spares;  // uninitialized, as the first buffer
-  std::mutex lock;
-  std::condition_variable to_write;  // for the thread: a buffer handed over, or the end
-  std::condition_variable written;   // for the filling side
-  std::array<std::size_t, kTurns> lengths{};
-  std::array<char*, kTurns> buffers{};
-  std::size_t handed_over = 0;  // buffers handed over
-  std::size_t done = 0;         // buffers written
-  // handed_over, for the thread to poll without the lock (kStopped at the
-  // end).
-  std::atomic<std::size_t> handed_over_polled{0};
-  static constexpr std::size_t kStopped = ~std::size_t{0};
-  bool failed = false;  // a write has failed: nothing more is written
-  bool stop = false;
-  std::thread thread;
-
-  explicit Writer(char* first) {
-    buffers[0] = first;
-    for (std::size_t k = 1; k < kTurns; ++k) buffers[k] = spares[k - 1].data();
-  }
-
-  // Waits for a buffer without sleeping, up to kPollTime.
-  void poll() const {
-    const auto until = std::chrono::steady_clock::now() + kPollTime;
-    for (int i = 1; handed_over_polled.load(std::memory_order_acquire) == done; ++i) {
-      if (i % 64 == 0 && std::chrono::steady_clock::now() > until) return;
-    }
-  }
-
-  void run(int fd) {
-    std::unique_lock<std::mutex> hold(lock);
-    for (;;) {
-      if (done == handed_over && !stop) {
-        hold.unlock();
-        poll();  // `done` changes only here
-        hold.lock();
-      }
-      to_write.wait(hold, [this] { return done < handed_over || stop; });
-      if (done == handed_over) return;
-      const std::size_t k = done % kTurns;
-      hold.unlock();
-      const bool ok = write_fully(fd, buffers[k], lengths[k]);
-      hold.lock();
-      if (ok) ++done;
-      failed = !ok;
-      written.notify_one();
-      if (!ok) return;
-    }
-  }
-};
-
-FdOutBuf::FdOutBuf(int fd, bool writer_thread) : fd_(fd), writer_thread_(writer_thread) {
   setp(buf_.data(), buf_.data() + buf_.size());
-}
-
-FdOutBuf::~FdOutBuf() {
-  drain(false);  // settles: the thread waits for work, or has ended
-  if (writer_) {
-    {
-      const std::lock_guard<std::mutex> hold(writer_->lock);
-      writer_->stop = true;
-      writer_->handed_over_polled.store(Writer::kStopped, std::memory_order_release);
-    }
-    writer_->to_write.notify_one();
-    writer_->thread.join();
-  }
-}
-
-bool FdOutBuf::settle() {
-  if (writer_ && !broken_) {
-    std::unique_lock<std::mutex> hold(writer_->lock);
-    writer_->written.wait(hold, [this] { return writer_->done == writer_->handed_over || writer_->failed; });
-    broken_ = writer_->failed;
-  }
-  return !broken_;
-}
-
-bool FdOutBuf::drain(bool full) {
-  char* const begin = pbase();
-  const auto len = static_cast<std::size_t>(pptr() - pbase());
-  if (full && writer_thread_ && !writer_ && !broken_ && ++buffers_at_once_ > kAtOnce) {
-    try {
-      auto w = std::make_unique<Writer>(buf_.data());
-      Writer* const writer = w.get();
-      w->thread = std::thread([writer, fd = fd_] { writer->run(fd); });
-      writer_ = std::move(w);
-    } catch (const std::system_error&) {
-      writer_thread_ = false;  // no thread to be had: every buffer written here
-    }
-  }
-  if (full && writer_ && !broken_) {
-    Writer& w = *writer_;
-    std::unique_lock<std::mutex> hold(w.lock);
-    if (!w.failed) {
-      w.lengths[w.handed_over % Writer::kTurns] = len;
-      ++w.handed_over;
-      w.handed_over_polled.store(w.handed_over, std::memory_order_release);
-      w.to_write.notify_one();
-      // The next buffer of the turn must have been written.
-      w.written.wait(hold, [&w] { return w.handed_over - w.done < Writer::kTurns || w.failed; });
-    }
-    broken_ = w.failed;
-    if (!broken_) {
-      char* const next = w.buffers[w.handed_over % Writer::kTurns];
-      setp(next, next + kSize);
-      return true;
-    }
-  }
-  if (settle() && len > 0 && !write_fully(fd_, begin, len)) broken_ = true;
-  setp(begin, begin + kSize);
   return !broken_;
 }
 
 FdOutBuf::int_type FdOutBuf::overflow(int_type ch) {
-  if (!drain(true)) return traits_type::eof();
+  if (!drain()) return traits_type::eof();
   if (!traits_type::eq_int_type(ch, traits_type::eof())) {
     *pptr() = traits_type::to_char_type(ch);
     pbump(1);
@@ -415,7 +285,7 @@ std::streamsize FdOutBuf::xsputn(const char* s, std::streamsize n) {
   }
   std::streamsize done = 0;
   while (done < n) {
-    if (pptr() == epptr() && !drain(true)) return done;
+    if (pptr() == epptr() && !drain()) return done;
     const std::streamsize room = epptr() - pptr();
     const std::streamsize k = room < n - done ? room : n - done;
     std::memcpy(pptr(), s + done, static_cast<std::size_t>(k));
@@ -425,7 +295,7 @@ std::streamsize FdOutBuf::xsputn(const char* s, std::streamsize n) {
   return done;
 }
 
-int FdOutBuf::sync() { return drain(false) ? 0 : -1; }
+int FdOutBuf::sync() { return drain() ? 0 : -1; }
 
 FdInBuf::FdInBuf(int fd) : fd_(fd) { setg(buf_.data(), buf_.data(), buf_.data()); }
 
@@ -474,7 +344,7 @@ int main_with_std_streams(int argc, char** argv, RunFunction run) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   FdInBuf inbuf(0);
-  FdOutBuf outbuf(1, true);
+  FdOutBuf outbuf(1);
   FdOutBuf errbuf(2);
   std::istream in(&inbuf);
   std::ostream out(&outbuf);

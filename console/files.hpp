@@ -76,28 +76,12 @@ void write_whole_file(const std::string& name, std::string_view bytes);
 
 // Output buffer over a file descriptor; a failed write puts the stream in
 // its bad state.
-//
-// With `writer_thread`, a full buffer is written on a second thread while
-// the next one fills, so the kernel's part of a long output overlaps the
-// work that produces it. The thread starts after the first kAtOnce full
-// buffers (4 MB), written at once: measured, starting it and its polling
-// cost more than they gained on outputs of 0.4 to 3 MB (about 1 ms), and
-// took 2-3 ms off the 8 and 11 MB of the phase I runs. The descriptor sees the same
-// write calls in the same order; a failure stops all writing as before,
-// but the stream learns of it at the next full buffer or flush, not at
-// once: settle() tells whether bytes already handed over have failed.
 class FdOutBuf : public std::streambuf {
  public:
-  static constexpr std::size_t kSize = 1 << 16;
-  static constexpr int kAtOnce = 64;
-  explicit FdOutBuf(int fd, bool writer_thread = false);
+  explicit FdOutBuf(int fd);
   ~FdOutBuf() override;
   FdOutBuf(const FdOutBuf&) = delete;
   FdOutBuf& operator=(const FdOutBuf&) = delete;
-
-  // Waits until every buffer handed to the writer thread is written; false
-  // when a write has failed.
-  bool settle();
 
  protected:
   int_type overflow(int_type ch) override;
@@ -105,18 +89,12 @@ class FdOutBuf : public std::streambuf {
   std::streamsize xsputn(const char* s, std::streamsize n) override;
 
  private:
-  struct Writer;
-  // Writes the put area (a full one through the writer thread, when there
-  // is one) and starts an empty one; false once a write has failed.
-  bool drain(bool full);
+  bool drain();
   int fd_;
-  bool writer_thread_;
   bool broken_ = false;
-  int buffers_at_once_ = 0;  // full buffers written before the thread started
   // Left uninitialized: only the bytes put are read, and a short output
   // touches only the first pages of the buffer.
-  std::array<char, kSize> buf_;
-  std::unique_ptr<Writer> writer_;  // the thread and its buffers, from the first full buffer
+  std::array<char, 1 << 16> buf_;
 };
 
 // Input buffer over a file descriptor; a failed read puts the stream in its

@@ -10,7 +10,6 @@
 #include "console/errors.hpp"
 #include "tabsolve/documents.hpp"
 #include "tabsolve/driver.hpp"
-#include "tabsolve/print_queue.hpp"
 #include "tabsolve/tableau.hpp"
 #include "tabsolve/usage.hpp"
 
@@ -27,13 +26,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   console::Console con(in, out, terminal);
   const auto S = std::make_unique<Tabsolve>();
   RunDocuments documents(options);
-  if (documents.empty()) {
-    // The tableaux are printed on other threads (with documents asked for,
-    // at once, beside the documents' events).
-    PrintQueue printer(con);
-    S->printer = &printer;
-    return console::run_program(con, err, [&] { drive(con, *S); });
-  }
+  if (documents.empty()) return console::run_program(con, err, [&] { drive(con, *S); });
 
   S->events = &documents;
   const int status = console::run_program(con, err, [&] {

@@ -10,7 +10,6 @@
 #include "tabsolve/basis_watch.hpp"
 #include "tabsolve/dopivot.hpp"
 #include "tabsolve/findpivot.hpp"
-#include "tabsolve/print_queue.hpp"
 #include "tabsolve/run_events.hpp"
 #include "tabsolve/tabprint.hpp"
 #include "tabsolve/tolerance.hpp"
@@ -112,11 +111,7 @@ void SIMPLEX(console::RecordSink& out, Tabsolve& S, std::int32_t NART) {
     check_tableau(out, S.PRECISION, N, M, S.A, S.BASIS, PRIMAL, NART);
     FINDPIVOT(S.PRECISION, N - NART, M, S.A, S.BASIS, PRIMAL, CODE, IPIV, JPIV);
     if (S.events) S.events->pivot_chosen(CODE, IPIV, JPIV);
-    if (S.printer) {
-      S.printer->print(S.PRECISION, M, N, S.A, S.BASIS, IPIV, JPIV);
-    } else {
-      TABPRINT(out, S.PRECISION, S.print, M, N, S.A, S.BASIS, IPIV, JPIV);
-    }
+    TABPRINT(out, S.PRECISION, S.print, M, N, S.A, S.BASIS, IPIV, JPIV);
     if (S.events) S.events->tableau_ready(TableauView{S.PRECISION, S.A, S.BASIS, M, N, IPIV, JPIV});
     if (CODE != PivotCode::kPivot) break;
     if (watch.pivot_returns(S.BASIS, M, IPIV, JPIV)) console::stop(kSimplexCycles);

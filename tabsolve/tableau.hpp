@@ -127,7 +127,6 @@ struct PrintScratch {
 
 // The whole state of a run, one instance per run, handed to every step.
 class RunObserver;
-class PrintQueue;
 
 struct Tabsolve {
   Precision PRECISION;
@@ -142,7 +141,6 @@ struct Tabsolve {
   char RISP = ' ';          // answer to the cut question
   PrintScratch print;
   RunObserver* events = nullptr;  // told of each event of the run (run_events.hpp); none by default
-  PrintQueue* printer = nullptr;  // prints the tableaux on other threads (print_queue.hpp); none by default
 };
 
 }  // namespace tabsolve

@@ -1,22 +1,13 @@
 // The process-level streams: a standard descriptor closed at start stays
-// unusable, and no file opened by the run takes its place; the standard
-// output's writer thread writes the same bytes in the same order, and a
-// write failure it meets is the run's report.
+// unusable, and no file opened by the run takes its place.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 
-#include "console/console.hpp"
-#include "console/errors.hpp"
 #include "console/files.hpp"
 
 namespace {
@@ -70,86 +61,6 @@ TEST(StdStreams, ClosedDescriptorsStayUnusable) {
   std::ifstream f(g_file);
   std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "from the file\n");
-  ::unlink(tmpl);
-}
-
-// Pieces of every size around the buffer's, through the writer thread into
-// a file (some 6 MB: the thread starts after kAtOnce buffers): the file
-// holds the same bytes, with flushes in between.
-TEST(StdStreams, WriterThreadKeepsEveryByteInOrder) {
-  char tmpl[] = "/tmp/std_streams_test.XXXXXX";
-  const int fd = ::mkstemp(tmpl);
-  ASSERT_GE(fd, 0);
-  std::string expected;
-  {
-    console::FdOutBuf buf(fd, true);
-    std::ostream out(&buf);
-    std::mt19937 rng(7);
-    for (int i = 0; i < 800; ++i) {
-      const std::size_t n =
-          std::uniform_int_distribution<std::size_t>(0, 3 * console::FdOutBuf::kSize / 2)(rng) >>
-          std::uniform_int_distribution<int>(0, 12)(rng);
-      std::string piece(n, '\0');
-      for (auto& c : piece) c = static_cast<char>('a' + rng() % 26);
-      out << piece;
-      expected += piece;
-      if (i % 50 == 0) out.flush();
-    }
-    out.put('!');
-    expected += '!';
-    out.flush();
-    EXPECT_TRUE(out.good());
-    EXPECT_TRUE(buf.settle());
-    EXPECT_GT(expected.size(), console::FdOutBuf::kAtOnce * console::FdOutBuf::kSize);
-  }
-  std::ifstream f(tmpl, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  EXPECT_TRUE(text == expected) << text.size() << " bytes written of " << expected.size();
-  ::close(fd);
-  ::unlink(tmpl);
-}
-
-// A file that may not grow beyond the buffers written before the writer
-// thread starts: the first buffer handed to the thread fails there, after
-// the run has gone on. The run's report is that write failure, not the
-// error the run met later, and nothing more is written. (In a child
-// process, for its file size limit.)
-TEST(StdStreams, LateWriteFailureIsTheReport) {
-  char tmpl[] = "/tmp/std_streams_test.XXXXXX";
-  const int fd = ::mkstemp(tmpl);
-  ASSERT_GE(fd, 0);
-  const std::size_t limit = console::FdOutBuf::kAtOnce * console::FdOutBuf::kSize;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit lim{limit, limit};
-    ::setrlimit(RLIMIT_FSIZE, &lim);
-    int status = 0;
-    std::string report;
-    {
-      console::FdOutBuf buf(fd, true);
-      std::ostream out(&buf);
-      std::istringstream in;
-      std::ostringstream err;
-      console::Console con(in, out, false);
-      const std::string line(99, 'x');
-      status = console::run_program(con, err, [&] {
-        // The buffers written at once, one for the thread and a little
-        // more: the stream cannot know yet that the thread's write fails.
-        for (std::size_t n = 0; n <= limit + console::FdOutBuf::kSize; n += line.size()) con.record(line);
-        console::fail(console::ErrorCode::kSubscriptOutOfRange, "A(0,101)", "");
-      });
-      report = err.str();
-    }
-    std::_Exit(status == 1 && report.find("F6601: WRITE(CON)") != std::string::npos ? 0 : 1);
-  }
-  int wstatus = 0;
-  ::waitpid(pid, &wstatus, 0);
-  EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
-  struct stat st {};
-  EXPECT_EQ(::fstat(fd, &st), 0);
-  EXPECT_EQ(static_cast<std::size_t>(st.st_size), limit);
-  ::close(fd);
   ::unlink(tmpl);
 }
 

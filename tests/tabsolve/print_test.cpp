@@ -1,18 +1,12 @@
-// The tableau printer: whole tables compared byte for byte; the print
-// queue writes the same bytes in the same order as printing at once.
+// The tableau printer: whole tables compared byte for byte.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
-#include <random>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "console/console.hpp"
-#include "console/errors.hpp"
-#include "tabsolve/print_queue.hpp"
 #include "tabsolve/tabprint.hpp"
 
 namespace tabsolve {
@@ -111,102 +105,6 @@ TEST(Tabprint, FullWidthRows) {
   EXPECT_EQ(rows, 51);
   EXPECT_EQ(n, 50 + 5);
   EXPECT_NE(bytes.find("   0*   \r\n"), std::string::npos);
-}
-
-// Takes `room` bytes, then fails as a full disk does.
-class LimitedBuf : public std::streambuf {
- public:
-  explicit LimitedBuf(std::size_t room) : room_(room) {}
-  std::string bytes;
-
- protected:
-  std::streamsize xsputn(const char* s, std::streamsize n) override {
-    const std::size_t k = std::min(static_cast<std::size_t>(n), room_ - bytes.size());
-    bytes.append(s, k);
-    return static_cast<std::streamsize>(k);
-  }
-  int_type overflow(int_type ch) override {
-    if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
-    const char c = traits_type::to_char_type(ch);
-    return xsputn(&c, 1) == 1 ? ch : traits_type::eof();
-  }
-
- private:
-  std::size_t room_;
-};
-
-// A run of `count` tableaux of random sizes and values (fractions, values
-// that give warnings, whole numbers), a record between some of them, then
-// a subscript error; printed at once or through the queue (which prints
-// the first and the small ones at once itself). Gives the
-// status, and the bytes and the report written.
-struct QueueRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-QueueRun run_tableaux(bool queued, int count, std::size_t room) {
-  LimitedBuf buf(room);
-  std::ostream out(&buf);
-  std::istringstream in;
-  std::ostringstream err;
-  console::Console con(in, out, false);
-  auto S = std::make_unique<Tabsolve>();
-  auto printer = queued ? std::make_unique<PrintQueue>(con) : nullptr;
-  std::mt19937 rng(11);
-  QueueRun r;
-  r.status = console::run_program(con, err, [&] {
-    for (int t = 0; t < count; ++t) {
-      // Every other tableau large enough for the queue, the last one too.
-      const bool large = t % 2 == 1;
-      const auto M = static_cast<std::int32_t>(large ? 20 + rng() % (MMAX - 19) : rng() % 20);
-      const auto N = static_cast<std::int32_t>(large ? 50 + rng() % (NMAX - 49) : rng() % 40);
-      for (std::int32_t I = 0; I <= M; ++I) {
-        if (I > 0) S->BASIS(I) = static_cast<std::int32_t>(rng() % 20);
-        for (std::int32_t J = 0; J <= N; ++J) {
-          const auto kind = rng() % 3;
-          const double v = static_cast<double>(static_cast<int>(rng() % 200) - 100);
-          S->A(I, J) = kind == 0 ? v : kind == 1 ? v / static_cast<double>(1 + rng() % 9) : v / 997.0;
-        }
-      }
-      if (printer) {
-        printer->print(S->PRECISION, M, N, S->A, S->BASIS, t % 3 - 1, t % 5);
-      } else {
-        TABPRINT(con, S->PRECISION, S->print, M, N, S->A, S->BASIS, t % 3 - 1, t % 5);
-      }
-      if (t % 7 == 0) con.record(" between the tableaux");
-    }
-    S->A(MMAX + 1, 0) = 0;  // the subscript report
-  });
-  r.out = buf.bytes;
-  r.err = err.str();
-  return r;
-}
-
-TEST(PrintQueue, SameBytesAndReportAsPrintingAtOnce) {
-  const QueueRun direct = run_tableaux(false, 40, std::string::npos);
-  const QueueRun queued = run_tableaux(true, 40, std::string::npos);
-  EXPECT_EQ(direct.status, 1);
-  EXPECT_NE(direct.err.find("F6096"), std::string::npos) << direct.err;
-  EXPECT_GT(direct.out.size(), 100000u);
-  EXPECT_EQ(queued.status, direct.status);
-  EXPECT_EQ(queued.err, direct.err);
-  EXPECT_TRUE(queued.out == direct.out);
-}
-
-// The output fails within the last tableau, still queued when the run
-// meets its subscript error: the write failure came first and is the
-// report, and nothing is written after it.
-TEST(PrintQueue, WriteFailureOfQueuedTableauxIsTheReport) {
-  const std::size_t room = run_tableaux(false, 40, std::string::npos).out.size() - 100;
-  const QueueRun direct = run_tableaux(false, 40, room);
-  const QueueRun queued = run_tableaux(true, 40, room);
-  EXPECT_EQ(direct.status, 1);
-  EXPECT_NE(direct.err.find("F6601: WRITE(CON)"), std::string::npos) << direct.err;
-  EXPECT_EQ(queued.status, direct.status);
-  EXPECT_EQ(queued.err, direct.err);
-  EXPECT_EQ(queued.out.size(), room);
-  EXPECT_TRUE(queued.out == direct.out);
 }
 
 }  // namespace
