@@ -22,6 +22,7 @@
 #include "modconv/run.hpp"
 #include "tabsolve/driver.hpp"
 #include "tabsolve/tableau.hpp"
+#include "tests/tabsolve/tabsolve_run.hpp"
 
 namespace {
 
@@ -136,55 +137,10 @@ GeneratedModel generate(unsigned seed) {
   return g;
 }
 
-enum class Outcome { kOptimal, kInfeasible, kUnbounded, kIntegerFound, kNoInteger, kOther };
-
-const char* name(Outcome o) {
-  switch (o) {
-    case Outcome::kOptimal: return "optimal";
-    case Outcome::kInfeasible: return "infeasible";
-    case Outcome::kUnbounded: return "unbounded";
-    case Outcome::kIntegerFound: return "integer solution found";
-    case Outcome::kNoInteger: return "no integer solution";
-    case Outcome::kOther: return "other";
-  }
-  return "?";
-}
-
-struct TabsolveRun {
-  Outcome outcome = Outcome::kOther;
-  std::string last_line;
-  std::unique_ptr<tabsolve::Tabsolve> S = std::make_unique<tabsolve::Tabsolve>();
-};
-
-TabsolveRun run_tabsolve(const std::string& answers) {
-  TabsolveRun r;
-  std::istringstream in(answers);
-  std::ostringstream out;
-  std::ostringstream err;
-  console::Console con(in, out, false);
-  const int status = console::run_program(con, err, [&] { tabsolve::drive(con, *r.S); });
-  const std::string text = out.str();
-  const std::size_t end = text.size() >= 2 ? text.size() - 2 : 0;
-  std::size_t start = text.rfind("\r\n", end > 0 ? end - 1 : 0);
-  start = start == std::string::npos ? 0 : start + 2;
-  r.last_line = text.substr(start, end - start);
-  if (status != 0) {
-    r.last_line = err.str();
-  } else if (r.last_line == "DONE") {
-    r.outcome = r.S->ZSTAR <= -r.S->PRECISION.RINF ? Outcome::kUnbounded : Outcome::kOptimal;
-  } else if (r.last_line == "   THE PROBLEM IS INFEASIBLE     ") {
-    r.outcome = Outcome::kInfeasible;
-  } else if (r.last_line == "Stop - Program terminated.") {
-    if (text.find("\r\n INTEGER SOLUTION FOUND \r\nStop") != std::string::npos) {
-      r.outcome = Outcome::kIntegerFound;
-    } else if (text.find("\r\n  THE PROBLEM IS INFEASIBLE\r\nStop") != std::string::npos) {
-      r.outcome = Outcome::kInfeasible;
-    }
-  } else if (r.last_line == "NO INTEGER SOLUTION EXISTS") {
-    r.outcome = Outcome::kNoInteger;
-  }
-  return r;
-}
+using tabsolve_test::name;
+using tabsolve_test::Outcome;
+using tabsolve_test::run_tabsolve;
+using tabsolve_test::TabsolveRun;
 
 struct Peer {
   Outcome lp = Outcome::kOther;

@@ -18,9 +18,13 @@
 #include "console/console.hpp"
 #include "tabsolve/driver.hpp"
 #include "tabsolve/tableau.hpp"
+#include "tests/tabsolve/tabsolve_run.hpp"
 
 namespace tabsolve {
 namespace {
+
+using tabsolve_test::Outcome;
+using tabsolve_test::TabsolveRun;
 
 // min c.x subject to a x = b, x >= 0.
 struct Problem {
@@ -34,20 +38,6 @@ struct Problem {
   std::vector<int> basis;  // empty: phase I
   bool cuts = false;       // answer "S" to the cut question
 };
-
-enum class Outcome { kOptimal, kInfeasible, kUnbounded, kIntegerFound, kNoInteger, kOther };
-
-const char* name(Outcome o) {
-  switch (o) {
-    case Outcome::kOptimal: return "optimal";
-    case Outcome::kInfeasible: return "infeasible";
-    case Outcome::kUnbounded: return "unbounded";
-    case Outcome::kIntegerFound: return "integer solution found";
-    case Outcome::kNoInteger: return "no integer solution";
-    case Outcome::kOther: return "other";
-  }
-  return "?";
-}
 
 std::string num(double v) {
   char buf[40];
@@ -74,43 +64,7 @@ std::string dialogue(const Problem& p) {
   return s;
 }
 
-struct TabsolveRun {
-  Outcome outcome = Outcome::kOther;
-  std::string last_line;
-  std::string console;  // standard output
-  std::unique_ptr<Tabsolve> S = std::make_unique<Tabsolve>();
-};
-
-TabsolveRun run_tabsolve(const Problem& p) {
-  TabsolveRun r;
-  std::istringstream in(dialogue(p));
-  std::ostringstream out;
-  std::ostringstream err;
-  console::Console con(in, out, false);
-  const int status = console::run_program(con, err, [&] { drive(con, *r.S); });
-  const std::string text = out.str();
-  r.console = text;
-  std::size_t end = text.size() >= 2 ? text.size() - 2 : 0;
-  std::size_t start = text.rfind("\r\n", end > 0 ? end - 1 : 0);
-  start = start == std::string::npos ? 0 : start + 2;
-  r.last_line = text.substr(start, end - start);
-  if (status != console::kExitStop) {
-    r.last_line = err.str();
-  } else if (r.last_line == "DONE") {
-    r.outcome = r.S->ZSTAR <= -r.S->PRECISION.RINF ? Outcome::kUnbounded : Outcome::kOptimal;
-  } else if (r.last_line == "   THE PROBLEM IS INFEASIBLE     ") {
-    r.outcome = Outcome::kInfeasible;
-  } else if (r.last_line == "Stop - Program terminated.") {
-    if (text.find("\r\n INTEGER SOLUTION FOUND \r\nStop") != std::string::npos) {
-      r.outcome = Outcome::kIntegerFound;
-    } else if (text.find("\r\n  THE PROBLEM IS INFEASIBLE\r\nStop") != std::string::npos) {
-      r.outcome = Outcome::kInfeasible;
-    }
-  } else if (r.last_line == "NO INTEGER SOLUTION EXISTS") {
-    r.outcome = Outcome::kNoInteger;
-  }
-  return r;
-}
+TabsolveRun run_tabsolve(const Problem& p) { return tabsolve_test::run_tabsolve(dialogue(p)); }
 
 struct Peer {
   Outcome lp = Outcome::kOther;
