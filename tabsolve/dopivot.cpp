@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "console/errors.hpp"
 #include "tabsolve/tolerance.hpp"
@@ -39,6 +40,14 @@ bool updates_change_nothing(const Tableau& A, std::int32_t N, std::int32_t rows,
   return true;
 }
 
+// True when rows 0..rows of column J are all finite.
+bool column_is_finite(const Tableau& A, std::int32_t rows, std::int32_t J) {
+  const double* column = A.column(J);
+  bool finite = true;
+  for (std::int32_t i = 0; i <= rows; ++i) finite = finite && std::isfinite(column[i]);
+  return finite;
+}
+
 }  // namespace
 
 void DOPIVOT(const Precision& PRECISION, std::int32_t N, std::int32_t M, Tableau& A, BasisList& BASIS,
@@ -46,14 +55,31 @@ void DOPIVOT(const Precision& PRECISION, std::int32_t N, std::int32_t M, Tableau
   const double VPIV = A(IPIV, JPIV);
   if (ZERO(VPIV, PRECISION.EPS)) console::stop(kPivotTooSmall);
 
-  // The saved VPIV divides the whole row, also after column JPIV is passed.
+  // A column with an exact zero in the pivot row keeps its values when the
+  // pivot value and the pivot column are finite: the division gives a zero,
+  // and each update adds a zero product. Such columns are written without a
+  // new version, so that the printer reuses their texts (the pivot column
+  // itself is not one of them: its pivot entry is not zero).
   const std::int32_t columns = N < NMAX ? N : NMAX;
-  for (std::int32_t J = 0; J <= columns; ++J) A.column(J)[IPIV] = A.column(J)[IPIV] / VPIV;
+  const std::int32_t rows = M < MMAX ? M : MMAX;
+  std::array<bool, NMAX + 1> kept{};
+  if (std::isfinite(VPIV) && column_is_finite(A, rows, JPIV)) {
+    for (std::int32_t J = 0; J <= columns; ++J)
+      kept[static_cast<std::size_t>(J)] = std::as_const(A).column(J)[IPIV] == 0.0;
+  }
+  auto writable = [&A, &kept](std::int32_t J) {
+    return kept[static_cast<std::size_t>(J)] ? A.column_keeping_values(J) : A.column(J);
+  };
+
+  // The saved VPIV divides the whole row, also after column JPIV is passed.
+  for (std::int32_t J = 0; J <= columns; ++J) {
+    double* column = writable(J);
+    column[IPIV] = column[IPIV] / VPIV;
+  }
   if (N > NMAX) A.report_if_outside(IPIV, NMAX + 1);
   A(IPIV, JPIV) = 1.0;
 
-  const std::int32_t rows = M < MMAX ? M : MMAX;
-  const double* pivot_column = A.column(JPIV);
+  const double* pivot_column = std::as_const(A).column(JPIV);
   if (M <= MMAX && updates_change_nothing(A, N, rows, IPIV, JPIV)) {
     BASIS(IPIV) = JPIV;
     return;
@@ -66,7 +92,7 @@ void DOPIVOT(const Precision& PRECISION, std::int32_t N, std::int32_t M, Tableau
   // multiply, then its own add).
   const std::int32_t above = IPIV <= rows ? IPIV : rows + 1;
   for (std::int32_t J = 0; J <= N; ++J) {
-    double* column = A.column(J);
+    double* column = J <= NMAX ? writable(J) : A.column(J);
     const double pivot_row_value = column[IPIV];
     for (std::int32_t I = 0; I < above; ++I) {
       const double product = pivot_row_value * FACT[static_cast<std::size_t>(I)];

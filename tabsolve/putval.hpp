@@ -73,9 +73,11 @@ using RowValues = std::array<double, static_cast<std::size_t>(NMAX + 2)>;
 // time and without branches on the values, so that a run's values go
 // through the processor side by side; put_searched_cell the others.
 // values[from + count] is read too, so it must be set (to any value).
+// With `searched`, searched[k] tells whether the cell of values[from + k]
+// took put_searched_cell (the only way to a warning).
 // Inline, so that the printer's calls are worked out in its own loop.
 inline void PUTVAL(const Precision& PRECISION, const RowValues& values, std::int32_t from, std::int32_t count,
-                   std::int32_t marked, char* cells, PrintScratch& print) {
+                   std::int32_t marked, char* cells, PrintScratch& print, bool* searched = nullptr) {
   // No member initializers in QuickFraction: nothing is cleared here.
   std::array<putval_table::QuickFraction, std::tuple_size_v<RowValues>> quick;
   const double* const first = values.data() + from;
@@ -86,7 +88,9 @@ inline void PUTVAL(const Precision& PRECISION, const RowValues& values, std::int
   for (std::int32_t k = 0; k < count; ++k) {
     const putval_table::QuickFraction q = quick[static_cast<std::size_t>(k)];
     const bool is_marked = from + k == marked;
-    if (quick_allowed && q.DEN != 0) {
+    const bool settled = quick_allowed && q.DEN != 0;
+    if (searched != nullptr) searched[k] = !settled;
+    if (settled) {
       putval_table::put_blank_cell(cell, q.NUM, q.DEN);
       if (is_marked) cell[putval_table::marker_place(q.DEN)] = '*';
     } else {

@@ -23,10 +23,15 @@ inline constexpr std::int32_t NMAX = 100;
 
 // The tableau A(0..MMAX, 0..NMAX), stored column by column: A(I,J) is value
 // number I + J*(MMAX+1).
+//
+// Every access that may write gives its column a new version, so that the
+// printer can tell a column it has printed before from one that may hold
+// other values (docs/tabsolve-design.md, the printer's column texts).
 class Tableau {
  public:
   double& operator()(std::int32_t I, std::int32_t J) {
     check(I, J);
+    renew(J);
     return a_[static_cast<std::size_t>(I + J * (MMAX + 1))];
   }
   double operator()(std::int32_t I, std::int32_t J) const {
@@ -41,7 +46,22 @@ class Tableau {
   }
   double* column(std::int32_t J) {
     check(0, J);
+    renew(J);
     return a_.data() + static_cast<std::size_t>(J * (MMAX + 1));
+  }
+  // Column J for writes that give every entry its own value again (a zero
+  // may only change its sign, which no printed form shows): its version
+  // stays, and so may its printed texts.
+  double* column_keeping_values(std::int32_t J) {
+    check(0, J);
+    return a_.data() + static_cast<std::size_t>(J * (MMAX + 1));
+  }
+  // The version of column J's values: the same number means the same values
+  // (a zero's sign aside), in this tableau or a copy of it. 0 is never
+  // given, so no column matches a record that has none.
+  std::uint64_t version(std::int32_t J) const {
+    check(0, J);
+    return version_[static_cast<std::size_t>(J)];
   }
   // Raises the subscript report of A(I, J) when (I, J) is outside the
   // bounds, and does nothing else. The loops that stop at the bounds (so
@@ -66,7 +86,13 @@ class Tableau {
   static void check(std::int32_t I, std::int32_t J) {
     if (I < 0 || I > MMAX || J < 0 || J > NMAX) subscript_out_of_range("A", I, J);
   }
+  // Versions are drawn from one count for every tableau, so that a version
+  // names the same values in whatever tableau it is seen (the programs are
+  // single-threaded).
+  void renew(std::int32_t J) { version_[static_cast<std::size_t>(J)] = ++last_version_; }
+  static inline std::uint64_t last_version_ = 0;
   std::array<double, static_cast<std::size_t>((MMAX + 1) * (NMAX + 1))> a_{};
+  std::array<std::uint64_t, static_cast<std::size_t>(NMAX + 1)> version_{};
 };
 
 // A table indexed 1..kLast, named for the subscript report.
@@ -118,11 +144,28 @@ struct CellWarning {
   double ERRMIN = 0.0;
 };
 
+// The printer's row lines, kept from one tableau to the next, each after
+// the room a console may use in front of a record. A column's record says
+// which of its cells in them are the texts of its present values: those of
+// rows 0..rows, printed from the values of its version, none of them marked
+// and none with a warning. Version 0: no record.
+struct KeptLines {
+  static constexpr std::size_t kHeadroom = 8;  // console::RecordSink::kHeadroom
+  // The line-control blank, the label and "| " (4), the cells of columns
+  // 0..NMAX (7 columns each) with the "|" after the first, the closing
+  // blank.
+  static constexpr std::size_t kLineRoom = 1 + 4 + 7 * (NMAX + 1) + 1 + 1;
+  std::array<std::array<char, kHeadroom + kLineRoom>, static_cast<std::size_t>(MMAX + 1)> line;
+  std::array<std::uint64_t, static_cast<std::size_t>(NMAX + 1)> version{};
+  std::array<std::int32_t, static_cast<std::size_t>(NMAX + 1)> rows{};
+};
+
 // Scratch of the tableau printer, one per run: the warnings of the cells
-// of the row being printed.
+// of the row being printed, and the lines of the last tableau printed.
 struct PrintScratch {
   std::array<CellWarning, static_cast<std::size_t>(NMAX + 1)> warnings{};
   std::int32_t n_warnings = 0;
+  KeptLines kept;
 };
 
 // The whole state of a run, one instance per run, handed to every step.

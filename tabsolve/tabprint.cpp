@@ -1,10 +1,13 @@
 // tabsolve: TABPRINT. Each row line is built whole in one buffer and written
 // as one console record: the label record, the cells and the "|" all end
 // with the continue mark, so the bytes are those of the records written one
-// by one.
+// by one. The buffers are kept from one tableau to the next, and the cells
+// of the columns whose values did not change are not printed again (the
+// kept cells of docs/tabsolve-design.md).
 #include "tabsolve/tabprint.hpp"
 
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "tabsolve/putval.hpp"
@@ -16,51 +19,102 @@ namespace {
 constexpr std::string_view kSeparator =
     "   +---------------------------------------------------------------------------";
 
-// A row line: the line-control blank, the label and "| " (4), the cells of
-// columns 0..NMAX with the "|" after the first, the closing blank, and room
-// for the character a cell may write past its end.
-constexpr std::size_t kLineRoom = 1 + 4 + kCellWidth * (NMAX + 1) + 1 + 1 + 1;
+static_assert(KeptLines::kHeadroom == console::RecordSink::kHeadroom);
+static_assert(KeptLines::kLineRoom == 1 + 4 + kCellWidth * (NMAX + 1) + 1 + 1);
+
+// Where column J's cell starts in a row line.
+constexpr std::size_t cell_place(std::int32_t J) {
+  return 5 + kCellWidth * static_cast<std::size_t>(J) + (J >= 1 ? 1 : 0);
+}
 
 }  // namespace
 
 void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch& print, std::int32_t M,
               std::int32_t N, const Tableau& A, const BasisList& BASIS, std::int32_t IPIV,
               std::int32_t JPIV) {
-  // The line is built after the room the console may use in front of it.
-  std::array<char, console::RecordSink::kHeadroom + kLineRoom> buffer;
-  char* const line = buffer.data() + console::RecordSink::kHeadroom;
+  KeptLines& kept = print.kept;
+  // Each row's line is built over the one of the last tableau: a column whose
+  // values are those its cells there were printed from keeps them; the other
+  // ("live") columns are printed afresh, side by side, and put in place. The
+  // kept cells were made by the quick cases, which count only with RINF
+  // above 1; the marked column is always live. (With N past NMAX or M past
+  // MMAX the run stops at the first read outside the tables, after the rows
+  // and columns within them.)
+  const std::int32_t last = N < NMAX ? N : NMAX;
+  const bool reuse = PRECISION.RINF > 1.0 && M <= MMAX;
+  std::array<std::int32_t, NMAX + 1> live;  // the column of each live cell
+  std::array<bool, NMAX + 1> clean;         // a live column's cells: none searched or marked yet
+  std::int32_t n_live = 0;
+  std::int32_t marked_live = -1;
+  for (std::int32_t J = 0; J <= last; ++J) {
+    const auto j = static_cast<std::size_t>(J);
+    if (reuse && J != JPIV && kept.version[j] != 0 && kept.version[j] == A.version(J) && kept.rows[j] >= M) {
+      continue;
+    }
+    if (J == JPIV) marked_live = n_live;
+    kept.version[j] = 0;  // its cells are about to be replaced
+    clean[static_cast<std::size_t>(n_live)] = J != JPIV;
+    live[static_cast<std::size_t>(n_live++)] = J;
+  }
+  // The closing blank goes over the first byte of column N + 1's cell.
+  if (last + 1 <= NMAX) kept.version[static_cast<std::size_t>(last + 1)] = 0;
+
   RowValues values;
+  RowValues live_values;
+  std::array<bool, NMAX + 1> searched;
+  std::array<char, kCellWidth*(NMAX + 1) + 1> live_cells;
+  std::array<char, KeptLines::kHeadroom + KeptLines::kLineRoom> spare;  // a row past MMAX
   for (std::int32_t I = 0; I <= M; ++I) {
     if (I <= 1) out.record(kSeparator);
-    char* p = line;
-    *p++ = ' ';
+    char* const buffer = I <= MMAX ? kept.line[static_cast<std::size_t>(I)].data() : spare.data();
+    char* const line = buffer + KeptLines::kHeadroom;
+    line[0] = ' ';
     if (I == 0) {
-      *p++ = '-';
-      *p++ = 'z';
+      line[1] = '-';
+      line[2] = 'z';
     } else {
-      *p++ = 'x';
+      line[1] = 'x';
       const std::int32_t column = BASIS(I);
-      *p++ = column >= 0 && column <= 9 ? static_cast<char>('0' + column) : '*';
+      line[2] = column >= 0 && column <= 9 ? static_cast<char>('0' + column) : '*';
     }
-    *p++ = '|';
-    *p++ = ' ';
+    line[3] = '|';
+    line[4] = ' ';
+    char* p = line + 5;
     print.n_warnings = 0;
-    A.copy_row(I, N, values.data());  // N is at most NMAX from here on
+    A.copy_row(I, N, values.data());  // from here on N <= NMAX
     if (N >= 0) {
-      values[static_cast<std::size_t>(N + 1)] = 0.0;  // read beside a last value on its own
-      const std::int32_t marked = I == IPIV ? JPIV : -1;
-      PUTVAL(PRECISION, values, 0, 1, marked, p, print);
-      p += kCellWidth;
-      *p++ = '|';
-      PUTVAL(PRECISION, values, 1, N, marked, p, print);
-      p += kCellWidth * static_cast<std::size_t>(N);
+      for (std::int32_t k = 0; k < n_live; ++k) {
+        const auto live_at = static_cast<std::size_t>(k);
+        live_values[live_at] = values[static_cast<std::size_t>(live[live_at])];
+      }
+      live_values[static_cast<std::size_t>(n_live)] = 0.0;  // read beside a last value on its own
+      PUTVAL(PRECISION, live_values, 0, n_live, I == IPIV ? marked_live : -1, live_cells.data(), print,
+             searched.data());
+      for (std::int32_t k = 0; k < n_live; ++k) {
+        const auto live_at = static_cast<std::size_t>(k);
+        std::memcpy(line + cell_place(live[live_at]), live_cells.data() + kCellWidth * live_at, kCellWidth);
+        clean[live_at] = clean[live_at] && !searched[live_at];
+      }
+      line[cell_place(0) + kCellWidth] = '|';
+      p = line + cell_place(N + 1);  // after the "|" also when N is 0
     }
     *p++ = ' ';
-    out.record_in_place(buffer.data(), static_cast<std::size_t>(p - line));
+    out.record_in_place(buffer, static_cast<std::size_t>(p - line));
     write_cell_warnings(out, print);
   }
   out.record(kSeparator);
   out.record(" ");
+
+  // The live columns printed whole, without a warning or the marker, keep
+  // their cells for the values they were printed from.
+  if (reuse && M >= 0) {
+    for (std::int32_t k = 0; k < n_live; ++k) {
+      if (!clean[static_cast<std::size_t>(k)]) continue;
+      const auto J = live[static_cast<std::size_t>(k)];
+      kept.version[static_cast<std::size_t>(J)] = A.version(J);
+      kept.rows[static_cast<std::size_t>(J)] = M;
+    }
+  }
 }
 
 }  // namespace tabsolve

@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/errors.hpp"
@@ -318,6 +319,7 @@ TEST_F(DoPivot, SameEntriesAsRowByRowOnRandomTableaux) {
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   const double inf = std::numeric_limits<double>::infinity();
   int shortcut_cases = 0;
+  int kept_columns = 0;
   for (int round = 0; round < 4000; ++round) {
     const std::int32_t M = pick(1, MMAX);
     const std::int32_t N = pick(1, NMAX);
@@ -349,6 +351,17 @@ TEST_F(DoPivot, SameEntriesAsRowByRowOnRandomTableaux) {
     }
     ASSERT_EQ(stopped, cleared ? "(no stop)" : " dopiv: error 2 ????") << "round " << round;
     if (!cleared) continue;
+    // A column written without a new version kept its values (the printer
+    // then reuses its cells).
+    const Tableau& after = S->A;
+    for (std::int32_t J = 0; J <= NMAX; ++J) {
+      if (after.version(J) != std::as_const(*before).version(J)) continue;
+      if (J <= N) ++kept_columns;
+      for (std::int32_t I = 0; I <= MMAX; ++I) {
+        ASSERT_TRUE(same_value(after(I, J), std::as_const(*before)(I, J)))
+            << "round " << round << " A(" << I << "," << J << ") kept its version";
+      }
+    }
     for (std::int32_t I = 0; I <= MMAX; ++I) {
       for (std::int32_t J = 0; J <= NMAX; ++J) {
         ASSERT_TRUE(same_value(S->A(I, J), (*want)(I, J)))
@@ -359,6 +372,7 @@ TEST_F(DoPivot, SameEntriesAsRowByRowOnRandomTableaux) {
     EXPECT_EQ(S->BASIS(IPIV), JPIV);
   }
   EXPECT_GT(shortcut_cases, 1000);
+  EXPECT_GT(kept_columns, 1000);
 }
 
 }  // namespace
