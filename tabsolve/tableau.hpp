@@ -70,17 +70,6 @@ class Tableau {
   // that moment, after the work within the bounds. See
   // docs/tabsolve-design.md.
   void report_if_outside(std::int32_t I, std::int32_t J) const { check(I, J); }
-  // Copies A(I, 0), A(I, 1), ..., A(I, N) to `row` (room for NMAX + 1),
-  // with the subscript report A(I, J) would give at the first column
-  // outside the bounds, before it is copied.
-  void copy_row(std::int32_t I, std::int32_t N, double* row) const {
-    if (N < 0) return;
-    check(I, 0);
-    const std::int32_t last = N < NMAX ? N : NMAX;
-    const double* from = a_.data() + I;
-    for (std::int32_t J = 0; J <= last; ++J) row[J] = from[J * (MMAX + 1)];
-    if (N > NMAX) report_if_outside(I, NMAX + 1);
-  }
 
  private:
   static void check(std::int32_t I, std::int32_t J) {

@@ -56,10 +56,18 @@ void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch
     clean[static_cast<std::size_t>(n_live)] = J != JPIV;
     live[static_cast<std::size_t>(n_live++)] = J;
   }
-  // The closing blank goes over the first byte of column N + 1's cell.
-  if (last + 1 <= NMAX) kept.version[static_cast<std::size_t>(last + 1)] = 0;
+  // The closing blank goes over the first byte of column N + 1's cell (of
+  // column 0's when there are no columns).
+  const std::int32_t covered = last < 0 ? 0 : last + 1;
+  if (covered <= NMAX) kept.version[static_cast<std::size_t>(covered)] = 0;
 
-  RowValues values;
+  // The live columns' entries are read straight from the columns, row after
+  // row (A(I, J) of the row-by-row loop, with its reports: A(I, 0) before
+  // the row's cells, A(I, NMAX + 1) after those within the bounds).
+  std::array<const double*, NMAX + 1> live_column;
+  for (std::int32_t k = 0; k < n_live; ++k) {
+    live_column[static_cast<std::size_t>(k)] = A.column(live[static_cast<std::size_t>(k)]);
+  }
   RowValues live_values;
   std::array<bool, NMAX + 1> searched;
   std::array<char, kCellWidth*(NMAX + 1) + 1> live_cells;
@@ -81,12 +89,13 @@ void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch
     line[4] = ' ';
     char* p = line + 5;
     print.n_warnings = 0;
-    A.copy_row(I, N, values.data());  // from here on N <= NMAX
     if (N >= 0) {
+      A.report_if_outside(I, 0);
       for (std::int32_t k = 0; k < n_live; ++k) {
         const auto live_at = static_cast<std::size_t>(k);
-        live_values[live_at] = values[static_cast<std::size_t>(live[live_at])];
+        live_values[live_at] = live_column[live_at][I];
       }
+      if (N > NMAX) A.report_if_outside(I, NMAX + 1);       // from here on N <= NMAX and I <= MMAX
       live_values[static_cast<std::size_t>(n_live)] = 0.0;  // read beside a last value on its own
       PUTVAL(PRECISION, live_values, 0, n_live, I == IPIV ? marked_live : -1, live_cells.data(), print,
              searched.data());

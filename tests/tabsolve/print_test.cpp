@@ -119,6 +119,26 @@ TEST(Tabprint, FullWidthRows) {
   EXPECT_NE(bytes.find("   0*   \r\n"), std::string::npos);
 }
 
+// Columns hidden by a smaller N and shown again without a write: the
+// closing blank of the narrower tableau covered the first byte of the cell
+// after its last, which must be printed afresh.
+TEST(Tabprint, ColumnsShownAgainAsPrintedAfresh) {
+  const std::vector<std::vector<std::int32_t>> widths = {{2, -1, 2}, {3, 0, 3}, {3, 1, 3}, {4, 2, 0, 4}};
+  for (const auto& ns : widths) {
+    auto S = std::make_unique<Tabsolve>();
+    for (std::int32_t I = 0; I <= 2; ++I) {
+      for (std::int32_t J = 0; J <= 4; ++J) S->A(I, J) = -100.0 * (I + 1) - J;  // "-100" fills the cell
+    }
+    S->BASIS(1) = 1;
+    S->BASIS(2) = 2;
+    for (const std::int32_t N : ns) {
+      auto fresh = std::make_unique<PrintScratch>();
+      const std::string want = print_with(*fresh, *S, 2, N, -1, -1);
+      ASSERT_EQ(print(*S, 2, N, -1, -1), want) << "N = " << N;
+    }
+  }
+}
+
 // The kept lines against printing afresh: generated runs of pivots, single
 // writes, cut rows and columns, fewer columns, copies of the tableau and a
 // RINF that turns the quick cases off, each tableau printed with the run's
@@ -163,12 +183,14 @@ TEST(Tabprint, KeptCellsAsPrintedAfresh) {
       ASSERT_EQ(print(*S, M, N, IPIV, JPIV), want) << "run " << run << " step " << step;
       S->PRECISION.RINF = Precision::kRinf;
       switch (pick(0, 9)) {
-        case 0: S->A(pick(0, M), pick(0, N)) = value(); break;
+        case 0:
+          if (N >= 0) S->A(pick(0, M), pick(0, N)) = value();
+          break;
         case 1:
           if (M < MMAX) {
             ++M;
             for (std::int32_t J = 0; J <= N; ++J) S->A(M, J) = value();
-            S->BASIS(M) = pick(1, N);
+            S->BASIS(M) = pick(1, N < 1 ? 1 : N);
           }
           break;
         case 2:
@@ -178,7 +200,7 @@ TEST(Tabprint, KeptCellsAsPrintedAfresh) {
           }
           break;
         case 3:
-          if (N > 0) --N;
+          if (N >= 0) --N;  // down to no columns at all
           break;
         case 4: {
           const Tableau copy = S->A;
