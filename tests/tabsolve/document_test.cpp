@@ -129,7 +129,7 @@ TEST(DocumentTableau, LatexWideTableauInSeveralArrays) {
   for (auto it = std::sregex_iterator(text.begin(), text.end(), array_re); it != std::sregex_iterator();
        ++it) {
     ++arrays;
-    const std::string spec = (*it)[1];
+    const std::string column_format = (*it)[1];
     const std::string names = (*it)[2];
     const std::regex name_re(R"(x_\{(\d+)\})");
     std::int32_t in_array = 0;
@@ -138,9 +138,10 @@ TEST(DocumentTableau, LatexWideTableauInSeveralArrays) {
       columns.push_back(std::stoi((*n)[1]));
       ++in_array;
     }
-    const bool has_rhs = spec.find('|') != std::string::npos;
+    const bool has_rhs = column_format.find('|') != std::string::npos;
     if (has_rhs) columns.push_back(0);
-    const auto r_count = static_cast<std::int32_t>(std::count(spec.begin(), spec.end(), 'r'));
+    const auto r_count =
+        static_cast<std::int32_t>(std::count(column_format.begin(), column_format.end(), 'r'));
     EXPECT_EQ(r_count, in_array + (has_rhs ? 1 : 0));
     EXPECT_LE(in_array, 30);  // about 17 cm of text width at 11 pt
   }
