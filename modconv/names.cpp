@@ -111,17 +111,18 @@ void FINDSORTED(const Name& NAME, const Name* NAMES, int N, std::int32_t& J, Mes
     if (unit != nullptr) say(*unit, {" nome inesistente !!!"});
     return;
   }
-  const std::uint64_t key = key_of(NAME);
+  // LO, HI and MID are the search's own names; the keys are helpers.
+  const std::uint64_t name_key = key_of(NAME);
   int LO = 1;
   int HI = N;
   while (LO <= HI) {
     const int MID = (LO + HI) / 2;
-    const std::uint64_t mid = key_of(NAMES[MID]);
-    if (key == mid) {
+    const std::uint64_t mid_key = key_of(NAMES[MID]);
+    if (name_key == mid_key) {
       J = MID;
       return;
     }
-    if (key < mid) {
+    if (name_key < mid_key) {
       HI = MID - 1;
     } else {
       LO = MID + 1;
