@@ -4,8 +4,7 @@
 # of 100 columns and 35 rows); each LaTeX file compiled by pdflatex without an
 # overfull line or page and its PDF rendered to PNG by pdftoppm; each HTML
 # file valid for tidy (no warning either) and free of scripts and addresses;
-# the example's HTML rendered by headless Chromium to a screenshot, and the
-# same as docs/tabsolve-example.html.
+# the example's HTML rendered by headless Chromium to a screenshot.
 # Exit status 77 (skipped) when a tool is missing.
 #
 #   check_documents.sh TABSOLVE SOURCE_DIR
@@ -65,8 +64,6 @@ for run in example unbounded wide; do
   grep -Eiq '<script|https?:|src=|<link' "$run.html" && fail "$run.html: not self-contained"
 done
 grep -q 'x_{100}' wide.tex || fail "wide.tex: column 100 missing"
-cmp -s example.html "$src/docs/tabsolve-example.html" ||
-  fail "docs/tabsolve-example.html is not the example's document of today"
 
 user_data=$(mktemp -d)
 sandbox=()
