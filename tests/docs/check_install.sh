@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# cmake --install into a fresh prefix installs the three programs under
-# bin/ and their manual pages under share/man/man1/ (the bytes of docs/),
-# the programs start from there, and nothing else is installed beyond the
+# cmake --install into a fresh prefix installs the programs under bin/ and
+# their manual pages under share/man/man1/ (the bytes of docs/), the
+# programs start from there, and nothing else is installed beyond the
 # suite's documentation directory.
 #
-#   check_install.sh CMAKE BUILD-DIR SOURCE-DIR VERSION
+#   check_install.sh CMAKE BUILD-DIR SOURCE-DIR VERSION PROGRAM...
+#
+# PROGRAM... are the programs the build installs (lp2tab only where GLPK
+# was found).
 set -u
 cmake=$1
 build=$2
 src=$3
 version=$4
-programs=(modconv tabsolve flowcut)
-# lp2tab is built, and installed, where GLPK was found.
-grep -q '^GLPK_LIBRARY:FILEPATH=/' "$build/CMakeCache.txt" && programs+=(lp2tab)
+shift 4
+programs=("$@")
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
