@@ -168,9 +168,13 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
   if (fd_ < 0) failure_ = static_cast<int>(ErrorCode::kOpenFailed);
 }
 
-OutputFile::~OutputFile() {
+OutputFile::~OutputFile() { discard(); }
+
+void OutputFile::discard() {
   if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
   if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
 }
 
 void OutputFile::write(std::string_view bytes) {
@@ -233,10 +237,7 @@ void OutputFile::commit() {
     }
   }
   if (failure_ != 0) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    if (!temp_.empty()) ::unlink(temp_.c_str());
-    temp_.clear();
+    discard();
     fail(static_cast<ErrorCode>(failure_), "WRITE", name_);
   }
 }

@@ -57,6 +57,8 @@ class OutputFile {
   // The temporary file's permissions, owner, flush and rename; false on a
   // failure.
   bool finish_temp();
+  // Closes the descriptor and removes the temporary file, if any.
+  void discard();
 
   std::string name_;
   int fd_ = -1;
