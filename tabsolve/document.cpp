@@ -15,37 +15,23 @@
 namespace tabsolve {
 
 Entry entry_of(const Precision& PRECISION, double VAL) {
-  // The console's own cell of the value, from the one PUTVAL the printer
-  // calls: the document shows the fraction that cell shows, or the value
-  // itself where the cell shows asterisks or the console writes a warning.
-  RowValues values;
-  values[0] = VAL;
-  values[1] = 0.0;  // read beside the value, never shown
+  // The fraction of the console's cell of the value (PUTVAL's cell is
+  // put_cell of find_fraction): the document shows it, or the value itself
+  // where the cell shows asterisks or the console writes a warning.
+  const Fraction f = find_fraction(VAL, PRECISION.RINF);
   char cell[kCellWidth + 1];
-  PrintScratch print;
-  PUTVAL(PRECISION, values, 0, 1, -1, cell, print);
-  const std::string_view text(cell, kCellWidth);
+  put_cell(cell, f, ' ');
   Entry e;
   e.value = VAL;
-  e.decimal = print.n_warnings != 0 || text.find('*') != std::string_view::npos;
+  e.decimal = f.warning || std::string_view(cell, kCellWidth).find('*') != std::string_view::npos;
   if (e.decimal) {
     e.negative = std::signbit(VAL) && VAL != 0.0 && !std::isnan(VAL);
     return e;
   }
-  // A whole number in columns 1-4, or a numerator, "/" in column 4 and
-  // the denominator: digits with a sign in front, blanks around.
-  std::size_t k = text.find_first_not_of(' ');
-  e.negative = text[k] == '-';
-  if (e.negative) ++k;
-  const auto digits = [&](auto& v) {
-    v = 0;
-    for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k) v = v * 10 + (text[k] - '0');
-  };
-  digits(e.NUM);
-  if (text[k] == '/') {
-    ++k;
-    digits(e.DEN);
-  }
+  // The cell shows a sign only before a numerator other than 0.
+  e.negative = f.negative && f.NUM != 0;
+  e.NUM = f.NUM;
+  e.DEN = f.DEN;
   return e;
 }
 
