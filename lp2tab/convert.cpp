@@ -19,14 +19,19 @@ void check_finite(double v, const std::string& where) {
   if (!std::isfinite(v)) refuse("a value overflows in the conversion (" + where + ")");
 }
 
-std::string relation_text(char relation) { return relation == '<' ? "<=" : relation == '>' ? ">=" : "="; }
-
 // True when 0 satisfies "0 relation rhs".
 bool holds_for_zero(char relation, double rhs) {
   return relation == '<' ? 0.0 <= rhs : relation == '>' ? 0.0 >= rhs : rhs == 0.0;
 }
 
 }  // namespace
+
+std::string relation_text(char relation) { return relation == '<' ? "<=" : relation == '>' ? ">=" : "="; }
+
+const std::string& row_source_name(const Model& m, const Row& r) {
+  return r.role == RowRole::kUpperBound ? m.columns[static_cast<std::size_t>(r.source)].name
+                                        : m.rows[static_cast<std::size_t>(r.source)].name;
+}
 
 Problem convert(const Model& m) {
   Problem p;

@@ -82,4 +82,11 @@ struct Problem {
 // model whose values overflow in the shifts.
 Problem convert(const Model& m);
 
+// "<=", ">=" or "=" for a row's relation '<', '>' or '='.
+std::string relation_text(char relation);
+
+// The name of the model row, or for an upper-bound row the model column,
+// that tableau row `r` comes from.
+const std::string& row_source_name(const Model& m, const Row& r);
+
 }  // namespace lp2tab

@@ -29,13 +29,6 @@ std::string expression(const std::vector<std::pair<std::string, double>>& terms,
   return s;
 }
 
-const std::string& row_source_name(const Model& m, const Row& r) {
-  return r.role == RowRole::kUpperBound ? m.columns[static_cast<std::size_t>(r.source)].name
-                                        : m.rows[static_cast<std::size_t>(r.source)].name;
-}
-
-std::string relation_text(char relation) { return relation == '<' ? "<=" : relation == '>' ? ">=" : "="; }
-
 std::string start_text(const Problem& p, const Start& start) {
   switch (start.kind) {
     case StartKind::kPrimalSlackBasis:

@@ -12,11 +12,7 @@ namespace lp2tab {
 namespace {
 
 std::string row_label(const Model& m, const Problem& p, std::size_t i) {
-  const Row& r = p.rows[i];
-  const std::string& name = r.role == RowRole::kUpperBound
-                                ? m.columns[static_cast<std::size_t>(r.source)].name
-                                : m.rows[static_cast<std::size_t>(r.source)].name;
-  return "row " + std::to_string(i + 1) + " (" + name + ")";
+  return "row " + std::to_string(i + 1) + " (" + row_source_name(m, p.rows[i]) + ")";
 }
 
 bool integral(double v) { return std::floor(v) == v; }
