@@ -61,11 +61,9 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-bool starts_with(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
-
 // The line number of a message "PATH:N: ..." of GLPK's readers.
 std::optional<long> message_line(std::string_view message, const std::string& path) {
-  if (!starts_with(message, path) || message.size() <= path.size() || message[path.size()] != ':')
+  if (!message.starts_with(path) || message.size() <= path.size() || message[path.size()] != ':')
     return std::nullopt;
   long n = 0;
   std::size_t i = path.size() + 1;
@@ -136,7 +134,7 @@ std::string refusal_text(const std::string& path, Format format, const std::stri
   std::string error;
   for (const std::string& l : lines_of(said)) {
     const std::optional<long> n = message_line(l, path);
-    if (n || starts_with(l, "Unable to open")) shown.push_back(l);
+    if (n || l.starts_with("Unable to open")) shown.push_back(l);
     if (n && !line && l.find(": warning: ") == std::string::npos) {
       line = n;
       error = l;
@@ -144,7 +142,7 @@ std::string refusal_text(const std::string& path, Format format, const std::stri
   }
   if (shown.empty()) {
     for (const std::string& l : lines_of(said)) {
-      if (!starts_with(l, "Reading problem data")) shown.push_back(l);
+      if (!l.starts_with("Reading problem data")) shown.push_back(l);
     }
   }
   for (const std::string& l : shown) text += "\n  " + l;
