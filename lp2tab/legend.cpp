@@ -37,15 +37,12 @@ std::string start_text(const Problem& p, const Start& start) {
     case StartKind::kPhaseOne: break;
   }
   std::string why;
-  for (std::size_t i = 0; i < p.rows.size() && why.empty(); ++i) {
-    const Row& r = p.rows[i];
-    if (r.slack == 0) why = "row " + std::to_string(i + 1) + " is an equation, with no slack column";
-  }
-  for (std::size_t i = 0; i < p.rows.size() && why.empty(); ++i) {
-    const Row& r = p.rows[i];
-    if (r.slack_value < 0.0 && r.rhs != 0.0)
-      why = "the slack basis is not feasible: row " + std::to_string(i + 1) + " would give " +
-            column_name(r.slack) + " = -" + number_text(r.rhs);
+  if (start.equation) {
+    why = "row " + std::to_string(*start.equation + 1) + " is an equation, with no slack column";
+  } else if (start.infeasible) {
+    const Row& r = p.rows[*start.infeasible];
+    why = "the slack basis is not feasible: row " + std::to_string(*start.infeasible + 1) + " would give " +
+          column_name(r.slack) + " = -" + number_text(r.rhs);
   }
   return "the primal method with a phase I (basis answer 0): " + why;
 }

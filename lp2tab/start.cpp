@@ -20,21 +20,19 @@ bool integral(double v) { return std::floor(v) == v; }
 }  // namespace
 
 Start choose_start(const Model& m, const Problem& p, bool dual) {
-  Start s{StartKind::kPhaseOne, {}};
-  std::optional<std::size_t> equation;
-  bool feasible = true;
+  Start s{StartKind::kPhaseOne, {}, std::nullopt, std::nullopt};
   for (std::size_t i = 0; i < p.rows.size(); ++i) {
     const Row& r = p.rows[i];
     if (r.slack == 0) {
-      if (!equation) equation = i;
+      if (!s.equation) s.equation = i;
     } else if (r.slack_value < 0.0 && r.rhs != 0.0) {
       // The basic slack takes rhs / -1 < 0.
-      feasible = false;
+      if (!s.infeasible) s.infeasible = i;
     }
   }
   if (dual) {
-    if (equation)
-      refuse("--dual: the dual method starts from the slack basis, and " + row_label(m, p, *equation) +
+    if (s.equation)
+      refuse("--dual: the dual method starts from the slack basis, and " + row_label(m, p, *s.equation) +
              " is an equation, with no slack column");
     for (std::size_t j = 0; j < p.columns.size(); ++j) {
       if (p.columns[j].cost < 0.0)
@@ -42,7 +40,7 @@ Start choose_start(const Model& m, const Problem& p, bool dual) {
                number_text(p.columns[j].cost) + " (below 0)");
     }
     s.kind = StartKind::kDualSlackBasis;
-  } else if (!equation && feasible) {
+  } else if (!s.equation && !s.infeasible) {
     s.kind = StartKind::kPrimalSlackBasis;
   } else {
     return s;

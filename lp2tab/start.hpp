@@ -2,6 +2,8 @@
 // conditions of the Gomory cuts.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "lp2tab/convert.hpp"
@@ -23,6 +25,11 @@ enum class StartKind {
 struct Start {
   StartKind kind;
   std::vector<int> basis;  // the basic column of each row; empty for a phase I
+  // Why the slack basis is no primal start, when it is not: the first
+  // equation (no slack column), and the first row whose slack or surplus
+  // would be basic below 0; tableau rows counted from 0.
+  std::optional<std::size_t> equation;
+  std::optional<std::size_t> infeasible;
 };
 
 // The start for `p`: the slack basis, primal, when every row has a slack or
