@@ -5,6 +5,7 @@
 // back must satisfy the model. Infeasible and unbounded models must agree.
 #include <glpk.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cmath>
 #include <cstdio>
@@ -288,8 +289,10 @@ void check_certificate(glp_prob* P, const std::map<std::string, double>& value, 
 
 TEST(Lp2tabPeer, PipelineAgreesWithGlpk) {
   glp_term_out(GLP_OFF);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "lp2tab_peer";
-  std::filesystem::create_directories(dir);
+  // A folder of this run's own: other builds' test runs may go on at once.
+  std::string dir_name = (std::filesystem::temp_directory_path() / "lp2tab_peer.XXXXXX").string();
+  ASSERT_NE(::mkdtemp(dir_name.data()), nullptr);
+  const std::filesystem::path dir = dir_name;
   const std::string mps_path = (dir / "model.mps").string();
   int counts[6] = {};
   int dual_runs = 0;
