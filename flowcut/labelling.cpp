@@ -73,7 +73,7 @@ void label_search(FlowState& net) {
   }
 }
 
-void augment(FlowState& net, Report& report) {
+void augment(FlowState& net, Report& report, PictureLog* log) {
   std::int32_t j = net.sink;
   do {
     std::int32_t i = net.p[j];
@@ -81,11 +81,13 @@ void augment(FlowState& net, Report& report) {
       // Within the residual capacity: cannot pass cap.
       net.flow[i][j] += net.delta;
       report.path_arc(false, i, j, net.flow[i][j]);
+      if (log != nullptr) log->path_arc(false, i, j, net.flow[i][j]);
     } else {
       if (!add_in_range(net.n_inv, 1, net.n_inv)) refuse(report, kTooManyBackward);
       i = -i;
       net.flow[j][i] -= net.delta;
       report.path_arc(true, j, i, net.flow[j][i]);
+      if (log != nullptr) log->path_arc(true, j, i, net.flow[j][i]);
     }
     j = i;
   } while (j != net.source);
@@ -109,16 +111,15 @@ void max_flow(console::Console& con, FlowState& net, PictureLog* log) {
     label_search(net);
     net.eps[net.source] = kEpsSourceShown;
     report.label_table(net);
+    if (log != nullptr) log->iteration(net);
     if (net.p[net.sink] == 0) break;
 
     net.delta = net.eps[net.sink];
     report.path_head(net.delta);
     if (!add_in_range(net.flow_value, net.delta, net.flow_value)) refuse(report, kFlowTooLarge);
-    augment(net, report);
+    augment(net, report, log);
     write_summary(con, net.iter, net.n_inv);
-    if (log != nullptr) log->iteration(net);
   }
-  if (log != nullptr) log->iteration(net);  // the last search, which found no path
   collect_cut(net);
   report.final_report(net);
   con.close_unit();

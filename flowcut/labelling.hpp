@@ -25,8 +25,9 @@ bool add_in_range(std::int32_t a, std::int32_t b, std::int32_t& sum);
 void label_search(FlowState& net);
 
 // Pushes `delta` along the labels from the sink back to the source, writing
-// each arc's line on `report`; counts backward arcs in `n_inv`.
-void augment(FlowState& net, Report& report);
+// each arc's line on `report` and handing it to `log` when given; counts
+// backward arcs in `n_inv`.
+void augment(FlowState& net, Report& report, PictureLog* log = nullptr);
 
 // `cut`[1..n_cut]: the nodes 1..n_nodes with non-zero `eps`.
 void collect_cut(FlowState& net);
@@ -35,7 +36,8 @@ void collect_cut(FlowState& net);
 // augmenting path is left, writing the trace, the summary lines and the
 // final report, and stops the run. A flow value or a counter that would
 // leave the 32-bit range ends the run with a message and a stop instead.
-// `log`, when given, sees every iteration and the end of the final report.
+// `log`, when given, sees every label table, every path arc and the end of
+// the final report.
 [[noreturn]] void max_flow(console::Console& con, FlowState& net, PictureLog* log = nullptr);
 
 }  // namespace flowcut

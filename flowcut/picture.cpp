@@ -181,25 +181,20 @@ std::string flow_value_text(const FlowState& net) { return "FLUSSO MASSIMO: Valo
 PictureLog::PictureLog(const PictureRequest& request) : keep_frames_(request.frames.has_value()) {}
 
 void PictureLog::iteration(const FlowState& net) {
-  if (!keep_frames_ || frames_.size() >= static_cast<std::size_t>(kMaxFrames)) return;
+  in_frame_ = keep_frames_ && frames_.size() < static_cast<std::size_t>(kMaxFrames);
+  if (!in_frame_) return;
   Frame& f = frames_.emplace_back();
   f.iter = net.iter;
   f.p = net.p;
   f.eps = net.eps;
-  if (net.p[net.sink] == 0) return;
-  f.delta = net.delta;
-  // The path the labels describe, each arc with the flow the augmentation
-  // has just given it; a path visits every node at most once.
-  std::int32_t j = net.sink;
-  while (j != net.source && f.n_path < kMaxNodes) {
-    const std::int32_t i = net.p[j];
-    PathArc& a = f.path[static_cast<std::size_t>(f.n_path++)];
-    a.backward = i < 0;
-    a.tail = a.backward ? j : i;
-    a.head = a.backward ? -i : j;
-    a.new_flow = net.flow[a.tail][a.head];
-    j = a.backward ? -i : i;
-  }
+  if (net.p[net.sink] != 0) f.delta = net.eps[net.sink];
+}
+
+void PictureLog::path_arc(bool backward, std::int32_t tail, std::int32_t head, std::int32_t new_flow) {
+  if (!in_frame_) return;
+  Frame& f = frames_.back();
+  // A path visits every node at most once.
+  if (f.n_path < kMaxNodes) f.path[static_cast<std::size_t>(f.n_path++)] = {tail, head, new_flow, backward};
 }
 
 std::string final_picture(const FlowState& net) {

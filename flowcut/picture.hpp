@@ -51,9 +51,11 @@ class PictureLog {
  public:
   explicit PictureLog(const PictureRequest& request);
 
-  // After the label table of an iteration, and after its augmentation
-  // when the sink was labelled.
+  // After the label table of an iteration: its labels, and when the sink
+  // was labelled the delta of its augmenting path.
   void iteration(const FlowState& net);
+  // Each arc of that path as the augmentation walks it, with its new flow.
+  void path_arc(bool backward, std::int32_t tail, std::int32_t head, std::int32_t new_flow);
   // After the final report: the pictures may be written.
   void finished() { finished_ = true; }
 
@@ -62,6 +64,7 @@ class PictureLog {
 
  private:
   bool keep_frames_;
+  bool in_frame_ = false;  // the current iteration has a frame
   bool finished_ = false;
   std::vector<Frame> frames_;
 };
