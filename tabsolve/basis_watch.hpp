@@ -36,7 +36,6 @@ class BasisWatch {
     const std::int32_t rows = M < MMAX ? M : MMAX;
     for (std::int32_t i = 1; i <= rows; ++i) current_.add(BASIS(i));
     recent_.fill(current_);
-    fingerprints_.fill(current_.fingerprint());
     oldest_ = 0;
     checkpoint_ = current_;
     pivots_ = 0;
@@ -57,20 +56,12 @@ class BasisWatch {
       next.remove(BASIS(IPIV));
       next.add(JPIV);
     }
-    // One pass over all the fingerprints, without branches; a match is then
-    // told from a collision by the sets themselves.
-    const std::uint64_t f = next.fingerprint();
-    bool maybe = false;
-    for (std::size_t k = 0; k < fingerprints_.size(); ++k) maybe |= fingerprints_[k] == f;
-    if (next == checkpoint_) return true;
-    if (maybe) {
-      for (const Columns& c : recent_) {
-        if (c == next) return true;
-      }
-    }
+    // One pass over the kept bases, without branches.
+    bool seen = next == checkpoint_;
+    for (const Columns& c : recent_) seen |= (c.word[0] == next.word[0]) & (c.word[1] == next.word[1]);
+    if (seen) return true;
     current_ = next;
     recent_[oldest_] = next;
-    fingerprints_[oldest_] = f;
     oldest_ = (oldest_ + 1) % recent_.size();
     if (++pivots_ == next_checkpoint_) {
       checkpoint_ = next;
@@ -90,14 +81,12 @@ class BasisWatch {
     bool has(std::int32_t column) const { return (word[bit(column) >> 6] >> (bit(column) & 63U) & 1U) != 0; }
     void add(std::int32_t column) { word[bit(column) >> 6] |= std::uint64_t{1} << (bit(column) & 63U); }
     void remove(std::int32_t column) { word[bit(column) >> 6] &= ~(std::uint64_t{1} << (bit(column) & 63U)); }
-    std::uint64_t fingerprint() const { return word[0] ^ (word[1] * 0x9E3779B97F4A7C15U); }
   };
   static_assert(NMAX <= 128);
 
   Columns current_;
   std::array<Columns, static_cast<std::size_t>(kRecentBases)> recent_;  // set by start()
-  std::array<std::uint64_t, static_cast<std::size_t>(kRecentBases)> fingerprints_;
-  std::size_t oldest_ = 0;  // where the next basis goes
+  std::size_t oldest_ = 0;                                              // where the next basis goes
   Columns checkpoint_;
   std::int64_t pivots_ = 0;
   std::int64_t next_checkpoint_ = 1;
