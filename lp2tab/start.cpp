@@ -74,6 +74,14 @@ void check_cuts(const Model& m, const Problem& p) {
     if ((c.role != ColumnRole::kSlack && c.role != ColumnRole::kSurplus) && !c.integer)
       refuse(why + "; " + m.columns[static_cast<std::size_t>(c.source)].name + " is not integer");
   }
+  // An integer column shifted by a fractional bound would be whole in the
+  // tableau but not in the model.
+  for (std::size_t j = 0; j < m.columns.size(); ++j) {
+    const double offset = p.readings[j].offset;
+    if (m.columns[j].integer && !integral(offset))
+      refuse(why + "; " + m.columns[j].name + " is integer and is shifted by its bound " +
+             number_text(offset) + ", which is not a whole number");
+  }
   for (std::size_t i = 0; i < p.rows.size(); ++i) {
     const Row& r = p.rows[i];
     for (const Term& t : r.terms) {
