@@ -53,6 +53,11 @@ Piece objective() { return Piece{Piece::Kind::kObjective, {}, 0, {}}; }
 
 std::string row_number(std::int32_t I) { return std::to_string(I); }
 
+// "rows 1 and 2", "rows 1 to 5": the first `count` rows, count >= 2.
+std::string rows_from_first(std::int32_t count) {
+  return std::string("rows 1 ") + (count == 2 ? "and " : "to ") + row_number(count);
+}
+
 // "x5, x6" for the columns from..to, "x5 to x9" for more than three.
 void add_columns(Pieces& p, std::int32_t from, std::int32_t to) {
   if (to - from >= 3) {
@@ -124,7 +129,7 @@ void DocumentWriter::problem_typed(const Tabsolve& S) {
       if (I > 1) method.push_back(text(", "));
       method.push_back(variable(S.BASIS(I)));
     }
-    method.push_back(text(S.M == 1 ? "." : " (for rows 1 to " + row_number(S.M) + " in this order)."));
+    method.push_back(text(S.M == 1 ? "." : " (for " + rows_from_first(S.M) + " in this order)."));
   }
   markup_->paragraph(out_, method);
   flush();
@@ -140,8 +145,7 @@ void DocumentWriter::phase_started(std::int32_t phase, std::int32_t N, std::int3
     if (NART == 1) {
       p.push_back(text(", which starts as the basis"));
     } else {
-      p.push_back(text(std::string(" for rows 1 ") + (NART == 2 ? "and " : "to ") + row_number(NART) +
-                       ", which start as the basis"));
+      p.push_back(text(" for " + rows_from_first(NART) + ", which start as the basis"));
     }
     p.push_back(
         text(" (a row with a negative right-hand side has its signs changed first). Phase I "
@@ -155,9 +159,10 @@ void DocumentWriter::phase_started(std::int32_t phase, std::int32_t N, std::int3
     p.push_back(text(after_phase1 ? ", from the basis phase I found" : ", from the starting basis"));
     p.push_back(text(", with the " + method_name(primal_) + " simplex method"));
     if (NART > 0) {
-      p.push_back(text("; the artificial columns "));
+      p.push_back(text(NART == 1 ? "; the artificial column " : "; the artificial columns "));
       add_columns(p, N + 1, N + NART);
-      p.push_back(text(" stay in the tableau but may not enter the basis"));
+      p.push_back(text(NART == 1 ? " stays in the tableau but may not enter the basis"
+                                 : " stay in the tableau but may not enter the basis"));
     }
     p.push_back(text("."));
     markup_->paragraph(out_, p);
