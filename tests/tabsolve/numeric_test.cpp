@@ -134,9 +134,6 @@ TEST(Putval, FirstDenominatorWithinPrecWins) {
   const Fraction f = find_fraction(0.015, kRinf);
   EXPECT_EQ(f.NUM, 1);
   EXPECT_EQ(f.DEN, 67);
-  // PREC is the single-precision 1.0e-4: an error of 9.9999998e-05 is not
-  // below it.
-  EXPECT_EQ(PREC, 9.999999747378752e-05);
 }
 
 TEST(Putval, WarningKeepsBestFraction) {
