@@ -259,4 +259,15 @@ int run_program(Console& con, std::ostream& err, const std::function<void()>& bo
   }
 }
 
+int run_after_transcript(std::ostream& err, const std::function<void()>& step) {
+  try {
+    step();
+    return kExitStop;
+  } catch (const RuntimeError& e) {
+    err << report_text(e);
+    err.flush();
+    return kExitRuntimeError;
+  }
+}
+
 }  // namespace console

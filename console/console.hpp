@@ -165,4 +165,9 @@ class DiskRecords : public RecordSink {
 // kExitRuntimeError (the statuses of cli.hpp). Gives the exit status.
 int run_program(Console& con, std::ostream& err, const std::function<void()>& body);
 
+// Runs a step after the console transcript has ended, such as writing the
+// files a run made beside it: a run-time error it raises is reported on
+// `err`. Gives kExitStop, or kExitRuntimeError after a report.
+int run_after_transcript(std::ostream& err, const std::function<void()>& step);
+
 }  // namespace console

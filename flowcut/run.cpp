@@ -7,7 +7,6 @@
 
 #include "console/cli.hpp"
 #include "console/console.hpp"
-#include "console/errors.hpp"
 #include "flowcut/labelling.hpp"
 #include "flowcut/network.hpp"
 #include "flowcut/network_input.hpp"
@@ -39,14 +38,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   // A run that ends before its final report (a refusal, an overflow stop,
   // a run-time error) has no cut to show: it writes no picture.
   if (status != console::kExitStop || !log.is_finished()) return status;
-  try {
-    write_pictures(request, log, net);
-  } catch (const console::RuntimeError& e) {
-    err << console::report_text(e);
-    err.flush();
-    return console::kExitRuntimeError;
-  }
-  return status;
+  return console::run_after_transcript(err, [&] { write_pictures(request, log, net); });
 }
 
 }  // namespace flowcut

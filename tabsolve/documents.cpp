@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "console/cli.hpp"
-#include "console/errors.hpp"
+#include "console/console.hpp"
 
 namespace tabsolve {
 
@@ -61,13 +61,8 @@ void RunDocuments::run_ended(const RunEnd& end) {
 
 int RunDocuments::commit(std::ostream& err, int status) {
   for (Document& d : documents_) {
-    try {
-      d.file->commit();
-    } catch (const console::RuntimeError& e) {
-      err << console::report_text(e);
-      err.flush();
+    if (console::run_after_transcript(err, [&] { d.file->commit(); }) != console::kExitStop)
       status = console::kExitRuntimeError;
-    }
   }
   return status;
 }
