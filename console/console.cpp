@@ -57,21 +57,31 @@ void Console::check_stream() {
   }
 }
 
-void Console::records_in_place(char* buf, std::size_t len1, std::size_t len2) {
-  char* const second = buf + kHeadroom + len1 + 1;
-  // After the first record a line is open and no continue mark pending: a
-  // second record that starts a new line takes CR LF, which fits the spare
-  // byte and its control character.
-  if (len1 == 0 || len2 == 0 || continue_pending_ ||
-      (second[0] == '0' || second[0] == '1' || second[0] == '+')) {
-    RecordSink::records_in_place(buf, len1, len2);
+void Console::records_in_place(char* buf, std::span<const std::size_t> lengths) {
+  // After the first record a line is open and no continue mark pending: each
+  // later record that starts a new line takes CR LF, which fits the spare
+  // byte before it and its control character. The records then go to the
+  // stream in one piece.
+  if (lengths.empty()) return;
+  bool plain = lengths[0] != 0 && !continue_pending_;
+  const char* rec = buf + kHeadroom + lengths[0] + 1;
+  for (std::size_t k = 1; plain && k < lengths.size(); ++k) {
+    plain = lengths[k] != 0 && rec[0] != '0' && rec[0] != '1' && rec[0] != '+';
+    rec += lengths[k] + 1;
+  }
+  if (!plain) {
+    RecordSink::records_in_place(buf, lengths);
     return;
   }
   const std::string_view control = line_control(buf[kHeadroom]);
   char* from = buf + kHeadroom + 1 - control.size();
   std::memcpy(from, control.data(), control.size());
-  std::memcpy(second - 1, kCrLf.data(), kCrLf.size());
-  emit(std::string_view(from, static_cast<std::size_t>(second + len2 - from)));
+  char* next = buf + kHeadroom + lengths[0];
+  for (std::size_t k = 1; k < lengths.size(); ++k) {
+    std::memcpy(next, kCrLf.data(), kCrLf.size());
+    next += 1 + lengths[k];
+  }
+  emit(std::string_view(from, static_cast<std::size_t>(next - from)));
   line_open_ = true;
   continue_pending_ = false;
 }

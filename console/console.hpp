@@ -8,6 +8,7 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,13 +37,18 @@ class RecordSink {
   virtual void record_in_place(char* buf, std::size_t len, bool continue_mark = false) {
     record(std::string_view(buf + kHeadroom, len), continue_mark);
   }
-  // Two records built one after the other at buf + kHeadroom: the first of
-  // len1 bytes, a spare byte, the second of len2 bytes. The same as
-  // record_in_place for the first, then record for the second; a sink may
-  // overwrite the room, the spare byte and the control characters.
-  virtual void records_in_place(char* buf, std::size_t len1, std::size_t len2) {
-    record_in_place(buf, len1);
-    record(std::string_view(buf + kHeadroom + len1 + 1, len2));
+  // Records built one after the other at buf + kHeadroom, each followed by
+  // a spare byte: record k of lengths[k] bytes. The same as record_in_place
+  // for the first, then record for each of the others; a sink may
+  // overwrite the room, the spare bytes and the control characters.
+  virtual void records_in_place(char* buf, std::span<const std::size_t> lengths) {
+    if (lengths.empty()) return;
+    record_in_place(buf, lengths[0]);
+    const char* rec = buf + kHeadroom + lengths[0] + 1;
+    for (std::size_t k = 1; k < lengths.size(); ++k) {
+      record(std::string_view(rec, lengths[k]));
+      rec += lengths[k] + 1;
+    }
   }
 };
 
@@ -75,7 +81,7 @@ class Console : public RecordSink {
 
   void record(std::string_view rec, bool continue_mark = false) override;
   void record_in_place(char* buf, std::size_t len, bool continue_mark = false) override;
-  void records_in_place(char* buf, std::size_t len1, std::size_t len2) override;
+  void records_in_place(char* buf, std::span<const std::size_t> lengths) override;
 
   // Starts a free-format read statement.
   ConsoleRead read();

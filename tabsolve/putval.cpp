@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -151,11 +152,12 @@ void put_cell(char* cell, const Fraction& f, char CH) {
   putval_table::put_cell_of(cell, f.negative ? -static_cast<std::int64_t>(f.NUM) : f.NUM, f.DEN, CH);
 }
 
-void put_searched_cell(const Precision& PRECISION, double VAL, char CH, char* cell, PrintScratch& print) {
+void put_searched_cell(const Precision& PRECISION, double VAL, char CH, char* cell, CellWarnings& warnings,
+                       std::int32_t at) {
   const Fraction f = find_fraction(VAL, PRECISION.RINF);
   put_cell(cell, f, CH);
-  if (f.warning && print.n_warnings < static_cast<std::int32_t>(print.warnings.size())) {
-    print.warnings[static_cast<std::size_t>(print.n_warnings++)] = CellWarning{f.X, f.NUM, f.DEN, f.ERRMIN};
+  if (f.warning && warnings.count < static_cast<std::int32_t>(warnings.list.size())) {
+    warnings.list[static_cast<std::size_t>(warnings.count++)] = CellWarning{f.X, f.NUM, f.DEN, f.ERRMIN, at};
   }
 }
 
@@ -194,24 +196,38 @@ void put_digits_ending_at(char* end, std::int32_t v) {
 
 }  // namespace
 
-void write_cell_warnings(console::RecordSink& out, PrintScratch& print) {
-  // Both records of a warning are built on blanks, one after the other (with
-  // a spare byte between them) after the room the console may use in front.
+void write_cell_warnings(console::RecordSink& out, CellWarnings& warnings) {
+  if (warnings.count == 0) return;
+  // The records of all the kept warnings are built one after the other, each
+  // followed by a spare byte, after the room the console may use in front,
+  // and go to the sink together. Each warning's pair starts as a copy of
+  // the blank pair with the text.
   constexpr std::size_t kRoom = console::RecordSink::kHeadroom;
-  char buffer[kRoom + kFirstLength + 1 + kSecondLength];
-  char* const first = buffer + kRoom;
-  char* const second = first + kFirstLength + 1;
-  for (std::int32_t k = 0; k < print.n_warnings; ++k) {
-    const CellWarning& w = print.warnings[static_cast<std::size_t>(k)];
-    std::memset(first, ' ', sizeof buffer - kRoom);
-    std::memcpy(first + 1, kWarningText.data(), kWarningText.size());
+  constexpr std::size_t kPair = kFirstLength + 1 + kSecondLength + 1;
+  constexpr std::size_t kMostWarnings = std::tuple_size_v<decltype(warnings.list)>;
+  static constexpr std::array<char, kPair> kBlankPair = [] {
+    std::array<char, kPair> pair{};
+    for (char& c : pair) c = ' ';
+    for (std::size_t i = 0; i < kWarningText.size(); ++i) pair[1 + i] = kWarningText[i];
+    return pair;
+  }();
+  std::array<char, kRoom + kMostWarnings * kPair> buffer;
+  std::array<std::size_t, 2 * kMostWarnings> lengths;
+  const auto count = static_cast<std::size_t>(warnings.count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const CellWarning& w = warnings.list[k];
+    char* const first = buffer.data() + kRoom + k * kPair;
+    char* const second = first + kFirstLength + 1;
+    std::memcpy(first, kBlankPair.data(), kPair);
     put_real_ending_at(first + 1 + kWarningText.size() + kRealWidth, w.X);
     put_digits_ending_at(first + kFirstLength, w.NUM);
     put_digits_ending_at(second + 1 + kIntWidth, w.DEN);
     put_real_ending_at(second + kSecondLength, w.ERRMIN);
-    out.records_in_place(buffer, kFirstLength, kSecondLength);
+    lengths[2 * k] = kFirstLength;
+    lengths[2 * k + 1] = kSecondLength;
   }
-  print.n_warnings = 0;
+  out.records_in_place(buffer.data(), std::span<const std::size_t>(lengths.data(), 2 * count));
+  warnings.count = 0;
 }
 
 }  // namespace tabsolve

@@ -47,27 +47,26 @@ Fraction find_fraction_plain(double VAL, double RINF);
 // plain search.
 Fraction find_fraction(double VAL, double RINF);
 
-// Writes the 7-column cell of `f` with the marker CH at `cell`, which has
-// room for kCellWidth + 1 characters (the one after the cell may be
-// overwritten): a whole number in columns 1-4, a fraction with its "/" in
-// column 4; asterisks fill a field that the number does not fit, four for
-// DEN = 0.
+// Writes the 7-column cell of `f` with the marker CH at `cell`: a whole number in columns 1-4, a fraction
+// with its "/" in column 4; asterisks fill a field that the number does not fit, four for DEN = 0.
 void put_cell(char* cell, const Fraction& f, char CH);
 
 // PUTVAL's way for the values its quick cases do not settle: the cell of
 // put_cell(find_fraction(VAL)) with the marker CH at `cell`, its warning, if
-// any, kept in `print`.
-void put_searched_cell(const Precision& PRECISION, double VAL, char CH, char* cell, PrintScratch& print);
+// any, added to `warnings` with the place `at`.
+void put_searched_cell(const Precision& PRECISION, double VAL, char CH, char* cell, CellWarnings& warnings,
+                       std::int32_t at);
 
 // A row's values for PUTVAL: at most NMAX + 1, and one more that is read
 // but never shown (the quick cases go two at a time).
 using RowValues = std::array<double, static_cast<std::size_t>(NMAX + 2)>;
 
-// PUTVAL for a run of a row's entries: writes the cells of values[from],
-// ..., values[from + count - 1] one after the other from `cells` (room for
-// kCellWidth * count + 1; the byte after the last cell may be overwritten),
-// "*" as the marker of the cell of values[marked] and a blank in the others,
-// and keeps the warning of every cell that has one, in order, for
+// PUTVAL for a run of entries (of a row or of a column): writes the cells
+// of values[from], ..., values[from + count - 1], the cell of
+// values[from + k] at cells + k * stride (kCellWidth bytes each, nothing
+// else written), "*" as the marker of the cell of values[marked] and a
+// blank in the others, and adds the warning of every cell that has one, in
+// order, to `warnings` (its place k in the run kept with it), for
 // write_cell_warnings. Each cell is put_cell of find_fraction of its value:
 // the quick cases of putval_table.hpp settle the usual values, two at a
 // time and without branches on the values, so that a run's values go
@@ -77,11 +76,12 @@ using RowValues = std::array<double, static_cast<std::size_t>(NMAX + 2)>;
 // took put_searched_cell (the only way to a warning).
 // Inline, so that the printer's calls are worked out in its own loop.
 inline void PUTVAL(const Precision& PRECISION, const RowValues& values, std::int32_t from, std::int32_t count,
-                   std::int32_t marked, char* cells, PrintScratch& print, bool* searched = nullptr) {
+                   std::int32_t marked, char* cells, CellWarnings& warnings, bool* searched = nullptr,
+                   std::size_t stride = kCellWidth) {
   // No member initializers in QuickFraction: nothing is cleared here.
   std::array<putval_table::QuickFraction, std::tuple_size_v<RowValues>> quick;
   const double* const first = values.data() + from;
-  for (std::int32_t k = 0; k < count; k += 2) putval_table::quick_fraction_pair(first + k, quick.data() + k);
+  putval_table::quick_fractions(first, count, quick);
   // The quick cases rest on every error being below RINF.
   const bool quick_allowed = PRECISION.RINF > 1.0;
   char* cell = cells;
@@ -94,14 +94,14 @@ inline void PUTVAL(const Precision& PRECISION, const RowValues& values, std::int
       putval_table::put_blank_cell(cell, q.NUM, q.DEN);
       if (is_marked) cell[putval_table::marker_place(q.DEN)] = '*';
     } else {
-      put_searched_cell(PRECISION, first[k], is_marked ? '*' : ' ', cell, print);
+      put_searched_cell(PRECISION, first[k], is_marked ? '*' : ' ', cell, warnings, k);
     }
-    cell += kCellWidth;
+    cell += stride;
   }
 }
 
-// Writes the kept warnings, one free-format record " convert-warning:
+// Writes the warnings, one free-format record " convert-warning:
 // value,num,den,err=" with X, NUM, DEN and ERRMIN each, and forgets them.
-void write_cell_warnings(console::RecordSink& out, PrintScratch& print);
+void write_cell_warnings(console::RecordSink& out, CellWarnings& warnings);
 
 }  // namespace tabsolve

@@ -266,7 +266,7 @@ inline constexpr double kSureSlope = PREC - 2.0e-10;
 inline constexpr double kSureOffset = 4.0e-8;
 
 // The cell of the signed numerator NUM over DEN (0 to 200) with a blank
-// marker, written as 8 characters (the last one spare): a whole number (DEN
+// marker, its 7 characters and nothing after them: a whole number (DEN
 // 1) in columns 1-4, a fraction's numerator in 1-3 and "/" in 4; asterisks
 // for a field the number does not fit, and for the whole-number field when
 // DEN is 0. Both texts are picked without a branch: the kind of a cell
@@ -283,7 +283,7 @@ inline void put_blank_cell(char* cell, std::int64_t NUM, std::int32_t DEN) {
   const char* number =
       DEN <= 1 ? kNumberTexts.data() + 4 * whole_entry : kNumeratorTexts.data() + 4 * numerator_entry;
   std::memcpy(cell, number, 4);
-  std::memcpy(cell + 4, kDenTexts.text.data() + 4 * DEN, 4);
+  std::memcpy(cell + 4, kDenTexts.text.data() + 4 * DEN, 3);
 }
 
 // Where the marker of a cell of DEN goes.
@@ -335,10 +335,14 @@ inline constexpr DenValues kDenValues = make_den_values();
 inline constexpr double kRoundPositions = 4503599627370496.0;
 inline constexpr double kRoundNumerators = 6755399441055744.0;
 
-// Works out the quick cases of VAL[0] and VAL[1] without a branch on the
+// Works out the quick cases of VAL[0], ..., VAL[count - 1] (and of
+// VAL[count] when count is odd: it must be readable) without a branch on the
 // values, with the same operations on both lanes of vector registers (the
-// compiler's vector types), so that the values of a whole row go through the
-// processor side by side.
+// compiler's vector types), in three passes over the run: the positions of
+// all values, then their window denominators, then the numerators. The
+// table reads of the middle pass do not wait on one another, so the
+// processor has many of them under way at once; done value by value, each
+// one waited at the head of a long chain of dependent steps.
 //
 // The position of X's fractional part is X * 2^31 (exact below 2^51)
 // rounded to the nearest integer, its low 31 bits: one more than the
@@ -348,32 +352,49 @@ inline constexpr double kRoundNumerators = 6755399441055744.0;
 // own result, else the search settles the value. The numerator is X * DEN
 // rounded to the nearest integer, which is the search's truncation of
 // X * DEN + 0.5 except at a half, where the error is far from PREC.
-inline void quick_fraction_pair(const double* VAL, QuickFraction* q) {
+// `room` is the size of q: at least count rounded up to even.
+template <std::size_t room>
+inline void quick_fractions(const double* VAL, std::int32_t count, std::array<QuickFraction, room>& q) {
   using Doubles = double __attribute__((vector_size(16)));
   using Words = std::int64_t __attribute__((vector_size(16)));
-  Doubles v;
-  std::memcpy(&v, VAL, sizeof v);
   constexpr std::int64_t kNoSign = 0x7FFFFFFFFFFFFFFF;
-  const auto magnitude = reinterpret_cast<Doubles>(reinterpret_cast<Words>(v) & kNoSign);
-  const Words near = magnitude < kFastLimit;  // all ones or zero; zero for a NaN
-  const auto X = reinterpret_cast<Doubles>(reinterpret_cast<Words>(magnitude) & near);
-  const Words position = reinterpret_cast<Words>(X * kPositionScale + kRoundPositions) & kLastPosition;
-  const std::int32_t den_0 = window_denominator(static_cast<std::uint32_t>(position[0]));
-  const std::int32_t den_1 = window_denominator(static_cast<std::uint32_t>(position[1]));
-  const Doubles den = {kDenValues.value[static_cast<std::size_t>(den_0)],
-                       kDenValues.value[static_cast<std::size_t>(den_1)]};
-  const Doubles scaled = X * den;
-  const Doubles rounded = scaled + kRoundNumerators;
-  const Doubles diff = scaled - (rounded - kRoundNumerators);
-  const auto off = reinterpret_cast<Doubles>(reinterpret_cast<Words>(diff) & kNoSign);
-  const Words settled = near & (off < den * kSureSlope - kSureOffset) & (den <= static_cast<double>(kMaxDen));
-  const Words negative = v < 0.0;  // all ones below 0
-  const Words NUM = reinterpret_cast<Words>(rounded) & 0xFFFFFFFF;
-  const Words signed_num = (NUM ^ negative) - negative;
-  q[0] =
-      QuickFraction{static_cast<std::int32_t>(signed_num[0]), den_0 & static_cast<std::int32_t>(settled[0])};
-  q[1] =
-      QuickFraction{static_cast<std::int32_t>(signed_num[1]), den_1 & static_cast<std::int32_t>(settled[1])};
+  const auto pairs = static_cast<std::size_t>(count + 1) / 2;
+  std::array<std::uint32_t, room> position;
+  for (std::size_t k = 0; k < pairs; ++k) {
+    Doubles v;
+    std::memcpy(&v, VAL + 2 * k, sizeof v);
+    const auto magnitude = reinterpret_cast<Doubles>(reinterpret_cast<Words>(v) & kNoSign);
+    const Words near = magnitude < kFastLimit;  // all ones or zero; zero for a NaN
+    const auto X = reinterpret_cast<Doubles>(reinterpret_cast<Words>(magnitude) & near);
+    const Words at = reinterpret_cast<Words>(X * kPositionScale + kRoundPositions) & kLastPosition;
+    position[2 * k] = static_cast<std::uint32_t>(at[0]);
+    position[2 * k + 1] = static_cast<std::uint32_t>(at[1]);
+  }
+  for (std::size_t k = 0; k < 2 * pairs; ++k) q[k].DEN = window_denominator(position[k]);
+  for (std::size_t k = 0; k < pairs; ++k) {
+    Doubles v;
+    std::memcpy(&v, VAL + 2 * k, sizeof v);
+    const auto magnitude = reinterpret_cast<Doubles>(reinterpret_cast<Words>(v) & kNoSign);
+    const Words near = magnitude < kFastLimit;
+    const auto X = reinterpret_cast<Doubles>(reinterpret_cast<Words>(magnitude) & near);
+    const std::int32_t den_0 = q[2 * k].DEN;
+    const std::int32_t den_1 = q[2 * k + 1].DEN;
+    const Doubles den = {kDenValues.value[static_cast<std::size_t>(den_0)],
+                         kDenValues.value[static_cast<std::size_t>(den_1)]};
+    const Doubles scaled = X * den;
+    const Doubles rounded = scaled + kRoundNumerators;
+    const Doubles diff = scaled - (rounded - kRoundNumerators);
+    const auto off = reinterpret_cast<Doubles>(reinterpret_cast<Words>(diff) & kNoSign);
+    const Words settled =
+        near & (off < den * kSureSlope - kSureOffset) & (den <= static_cast<double>(kMaxDen));
+    const Words negative = v < 0.0;  // all ones below 0
+    const Words NUM = reinterpret_cast<Words>(rounded) & 0xFFFFFFFF;
+    const Words signed_num = (NUM ^ negative) - negative;
+    q[2 * k] = QuickFraction{static_cast<std::int32_t>(signed_num[0]),
+                             den_0 & static_cast<std::int32_t>(settled[0])};
+    q[2 * k + 1] = QuickFraction{static_cast<std::int32_t>(signed_num[1]),
+                                 den_1 & static_cast<std::int32_t>(settled[1])};
+  }
 }
 
 }  // namespace tabsolve::putval_table

@@ -131,6 +131,13 @@ struct CellWarning {
   std::int32_t NUM = 0;
   std::int32_t DEN = 0;
   double ERRMIN = 0.0;
+  std::int32_t at = 0;  // the place of its value in the run of values PUTVAL was given
+};
+
+// Warnings of a run of cells, in order.
+struct CellWarnings {
+  std::array<CellWarning, static_cast<std::size_t>(NMAX + 1)> list{};
+  std::int32_t count = 0;
 };
 
 // The printer's row lines, kept from one tableau to the next, each after
@@ -149,11 +156,12 @@ struct KeptLines {
   std::array<std::int32_t, static_cast<std::size_t>(NMAX + 1)> rows{};
 };
 
-// Scratch of the tableau printer, one per run: the warnings of the cells
-// of the row being printed, and the lines of the last tableau printed.
+// Scratch of the tableau printer, one per run: the warnings of PUTVAL's
+// last run of cells, those of each row of the tableau being printed, and
+// the lines of the last tableau printed.
 struct PrintScratch {
-  std::array<CellWarning, static_cast<std::size_t>(NMAX + 1)> warnings{};
-  std::int32_t n_warnings = 0;
+  CellWarnings warnings;
+  std::array<CellWarnings, static_cast<std::size_t>(MMAX + 1)> row_warnings;
   KeptLines kept;
 };
 

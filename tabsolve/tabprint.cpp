@@ -3,9 +3,12 @@
 // with the continue mark, so the bytes are those of the records written one
 // by one. The buffers are kept from one tableau to the next, and the cells
 // of the columns whose values did not change are not printed again (the
-// kept cells of docs/tabsolve-design.md).
+// kept cells of docs/tabsolve-design.md). The cells are worked out a column
+// at a time: the tableau is stored by columns, so a column's values are
+// read in one run, and the table reads of its quick cases go side by side.
 #include "tabsolve/tabprint.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -35,25 +38,19 @@ void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch
   KeptLines& kept = print.kept;
   // Each row's line is built over the one of the last tableau: a column whose
   // values are those its cells there were printed from keeps them; the other
-  // ("live") columns are printed afresh, side by side, and put in place. The
-  // kept cells were made by the quick cases, which count only with RINF
-  // above 1; the marked column is always live. (With N past NMAX or M past
-  // MMAX the run stops at the first read outside the tables, after the rows
-  // and columns within them.)
+  // ("live") columns are printed afresh, one column at a time, straight into
+  // the lines. The kept cells were made by the quick cases, which count only
+  // with RINF above 1; the marked column is always live.
   const std::int32_t last = N < NMAX ? N : NMAX;
   const bool reuse = PRECISION.RINF > 1.0 && M <= MMAX;
   std::array<std::int32_t, NMAX + 1> live;  // the column of each live cell
-  std::array<bool, NMAX + 1> clean;         // a live column's cells: none searched or marked yet
   std::int32_t n_live = 0;
-  std::int32_t marked_live = -1;
   for (std::int32_t J = 0; J <= last; ++J) {
     const auto j = static_cast<std::size_t>(J);
     if (reuse && J != JPIV && kept.version[j] != 0 && kept.version[j] == A.version(J) && kept.rows[j] >= M) {
       continue;
     }
-    if (J == JPIV) marked_live = n_live;
     kept.version[j] = 0;  // its cells are about to be replaced
-    clean[static_cast<std::size_t>(n_live)] = J != JPIV;
     live[static_cast<std::size_t>(n_live++)] = J;
   }
   // The closing blank goes over the first byte of column N + 1's cell (of
@@ -61,16 +58,40 @@ void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch
   const std::int32_t covered = last < 0 ? 0 : last + 1;
   if (covered <= NMAX) kept.version[static_cast<std::size_t>(covered)] = 0;
 
-  // The live columns' entries are read straight from the columns, row after
-  // row (A(I, J) of the row-by-row loop, with its reports: A(I, 0) before
-  // the row's cells, A(I, NMAX + 1) after those within the bounds).
-  std::array<const double*, NMAX + 1> live_column;
-  for (std::int32_t k = 0; k < n_live; ++k) {
-    live_column[static_cast<std::size_t>(k)] = A.column(live[static_cast<std::size_t>(k)]);
+  // The cells of the live columns, for the rows within the table, each
+  // column's values read in one run; each row's warnings kept in column
+  // order for its line. (With N past NMAX or M past MMAX the run stops at
+  // the first read outside the tables, in the row loop below, after the
+  // rows and columns within them: these reads never go outside.)
+  constexpr std::size_t kPitch = sizeof kept.line[0];
+  static_assert(sizeof kept.line == kPitch * (MMAX + 1), "the lines lie one after the other");
+  const std::int32_t rows = M < MMAX ? M : MMAX;
+  for (std::int32_t I = 0; I <= rows; ++I) print.row_warnings[static_cast<std::size_t>(I)].count = 0;
+  std::array<bool, NMAX + 1> clean;  // a live column's cells: none searched or marked
+  if (N >= 0 && rows >= 0) {
+    RowValues values;
+    std::array<bool, NMAX + 2> searched;
+    for (std::int32_t k = 0; k < n_live; ++k) {
+      const std::int32_t J = live[static_cast<std::size_t>(k)];
+      const double* const column = A.column(J);
+      std::copy(column, column + rows + 1, values.begin());
+      values[static_cast<std::size_t>(rows + 1)] = 0.0;  // read beside a last value on its own
+      print.warnings.count = 0;
+      char* const cells = kept.line[0].data() + KeptLines::kHeadroom + cell_place(J);
+      PUTVAL(PRECISION, values, 0, rows + 1, J == JPIV ? IPIV : -1, cells, print.warnings, searched.data(),
+             kPitch);
+      bool none_searched = true;
+      for (std::int32_t I = 0; I <= rows; ++I)
+        none_searched = none_searched && !searched[static_cast<std::size_t>(I)];
+      clean[static_cast<std::size_t>(k)] = J != JPIV && none_searched;
+      for (std::int32_t w = 0; w < print.warnings.count; ++w) {
+        const CellWarning& warning = print.warnings.list[static_cast<std::size_t>(w)];
+        CellWarnings& row = print.row_warnings[static_cast<std::size_t>(warning.at)];
+        row.list[static_cast<std::size_t>(row.count++)] = warning;
+      }
+    }
   }
-  RowValues live_values;
-  std::array<bool, NMAX + 1> searched;
-  std::array<char, kCellWidth*(NMAX + 1) + 1> live_cells;
+
   std::array<char, KeptLines::kHeadroom + KeptLines::kLineRoom> spare;  // a row past MMAX
   for (std::int32_t I = 0; I <= M; ++I) {
     if (I <= 1) out.record(kSeparator);
@@ -88,28 +109,15 @@ void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch
     line[3] = '|';
     line[4] = ' ';
     char* p = line + 5;
-    print.n_warnings = 0;
     if (N >= 0) {
       A.report_if_outside(I, 0);
-      for (std::int32_t k = 0; k < n_live; ++k) {
-        const auto live_at = static_cast<std::size_t>(k);
-        live_values[live_at] = live_column[live_at][I];
-      }
-      if (N > NMAX) A.report_if_outside(I, NMAX + 1);       // from here on N <= NMAX and I <= MMAX
-      live_values[static_cast<std::size_t>(n_live)] = 0.0;  // read beside a last value on its own
-      PUTVAL(PRECISION, live_values, 0, n_live, I == IPIV ? marked_live : -1, live_cells.data(), print,
-             searched.data());
-      for (std::int32_t k = 0; k < n_live; ++k) {
-        const auto live_at = static_cast<std::size_t>(k);
-        std::memcpy(line + cell_place(live[live_at]), live_cells.data() + kCellWidth * live_at, kCellWidth);
-        clean[live_at] = clean[live_at] && !searched[live_at];
-      }
+      if (N > NMAX) A.report_if_outside(I, NMAX + 1);  // from here on N <= NMAX and I <= MMAX
       line[cell_place(0) + kCellWidth] = '|';
       p = line + cell_place(N + 1);  // after the "|" also when N is 0
     }
     *p++ = ' ';
     out.record_in_place(buffer, static_cast<std::size_t>(p - line));
-    write_cell_warnings(out, print);
+    if (I <= MMAX) write_cell_warnings(out, print.row_warnings[static_cast<std::size_t>(I)]);
   }
   out.record(kSeparator);
   out.record(" ");

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -89,33 +91,42 @@ TEST(Console, RecordsInPlaceGiveTheSameBytes) {
   EXPECT_EQ(disk.bytes(), " line\r\n");
 }
 
-// Two records built one after the other, as record() would write them, for
-// every control character of either and after a continue mark.
-TEST(Console, RecordPairsInPlaceGiveTheSameBytes) {
-  const std::string controls = " 0+1x";
-  for (const char c1 : controls) {
-    for (const char c2 : controls) {
-      for (int before = 0; before < 3; ++before) {
-        const std::string r1 = std::string(1, c1) + "first";
-        const std::string r2 = std::string(1, c2) + "second";
-        const auto start = [&](console::Console& c) {
-          if (before == 1) c.record(" open");
-          if (before == 2) c.record(" mark", true);
-        };
-        const auto plain = run("", false, [&](console::Console& c) {
-          start(c);
-          c.record(r1);
-          c.record(r2);
-          c.record(" after");
-        });
-        const auto placed = run("", false, [&](console::Console& c) {
-          start(c);
-          std::string buf(console::RecordSink::kHeadroom, '#');
-          buf += r1 + "#" + r2;
-          c.records_in_place(buf.data(), r1.size(), r2.size());
-          c.record(" after");
-        });
-        EXPECT_EQ(placed.out.str(), plain.out.str()) << "[" << c1 << "][" << c2 << "] " << before;
+// Records built one after the other, as record() would write them, for
+// every control character of each, empty records among them, and after an
+// open line or a continue mark.
+TEST(Console, RunsOfRecordsInPlaceGiveTheSameBytes) {
+  const std::vector<std::string> kinds = {" ", "0", "+", "1", "x", ""};
+  const auto check = [](const std::vector<std::string>& recs, int before) {
+    const auto start = [&](console::Console& c) {
+      if (before == 1) c.record(" open");
+      if (before == 2) c.record(" mark", true);
+    };
+    const auto plain = run("", false, [&](console::Console& c) {
+      start(c);
+      for (const auto& r : recs) c.record(r);
+      c.record(" after");
+    });
+    const auto placed = run("", false, [&](console::Console& c) {
+      start(c);
+      std::string buf(console::RecordSink::kHeadroom, '#');
+      std::vector<std::size_t> lengths;
+      for (const auto& r : recs) {
+        buf += r + "#";
+        lengths.push_back(r.size());
+      }
+      c.records_in_place(buf.data(), lengths);
+      c.record(" after");
+    });
+    std::string shown;
+    for (const auto& r : recs) shown += "[" + r + "]";
+    EXPECT_EQ(placed.out.str(), plain.out.str()) << shown << " " << before;
+  };
+  for (int before = 0; before < 3; ++before) {
+    check({}, before);
+    for (const auto& c1 : kinds) {
+      for (const auto& c2 : kinds) {
+        check({c1 + (c1.empty() ? "" : "first"), c2 + (c2.empty() ? "" : "second")}, before);
+        check({" one", c1 + (c1.empty() ? "" : "two"), " three", c2 + (c2.empty() ? "" : "four")}, before);
       }
     }
   }

@@ -61,17 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     fast.warning == plain.warning;
   // The cell the tableau printer shows, through its quick cases or the
   // search, marked or not.
-  static tabsolve::PrintScratch print;
+  static tabsolve::CellWarnings warnings;
   tabsolve::RowValues values{};
   values[0] = v;
   char cell[tabsolve::kCellWidth + 1] = {};
   char want[tabsolve::kCellWidth + 1] = {};
   const bool marked = size > 9 && (data[9] & 1) != 0;
-  print.n_warnings = 0;
-  tabsolve::PUTVAL(tabsolve::Precision{}, values, 0, 1, marked ? 0 : -1, cell, print);
+  warnings.count = 0;
+  tabsolve::PUTVAL(tabsolve::Precision{}, values, 0, 1, marked ? 0 : -1, cell, warnings);
   tabsolve::put_cell(want, plain, marked ? '*' : ' ');
   const bool same_cell =
-      std::memcmp(cell, want, tabsolve::kCellWidth) == 0 && print.n_warnings == (plain.warning ? 1 : 0);
+      std::memcmp(cell, want, tabsolve::kCellWidth) == 0 && warnings.count == (plain.warning ? 1 : 0);
   if (!same || !same_cell) {
     std::fprintf(stderr,
                  "fuzz_fraction: value %a: fast %d/%d err %a warning %d, plain %d/%d err %a warning %d, "

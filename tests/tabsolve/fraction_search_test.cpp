@@ -64,13 +64,13 @@ std::string difference(double v, PrintScratch& print) {
   values[1] = -v / 3.0;
   char cells[2 * kCellWidth + 1] = {};
   char want[2 * kCellWidth + 1] = {};
-  print.n_warnings = 0;
-  PUTVAL(Precision{}, values, 0, 2, 0, cells, print);
+  print.warnings.count = 0;
+  PUTVAL(Precision{}, values, 0, 2, 0, cells, print.warnings);
   const Fraction beside = find_fraction_plain(values[1], kRinf);
   put_cell(want, plain, '*');
   put_cell(want + kCellWidth, beside, ' ');
   const bool same_cell = std::memcmp(cells, want, 2 * kCellWidth) == 0 &&
-                         print.n_warnings == (plain.warning ? 1 : 0) + (beside.warning ? 1 : 0);
+                         print.warnings.count == (plain.warning ? 1 : 0) + (beside.warning ? 1 : 0);
   if (same && same_cell) return {};
   std::ostringstream s;
   s << "value " << std::hexfloat << v << std::defaultfloat << " (" << v << "): fast " << fast.NUM << "/"
@@ -239,10 +239,11 @@ TEST(FractionSearch, WarningRecordsAreTheFreeFormatStatement) {
     const Fraction f = find_fraction_plain(v, kRinf);
     if (!f.warning) continue;
     ++warnings;
-    print->n_warnings = 1;
-    print->warnings[0] = CellWarning{f.X, f.NUM, f.DEN, f.ERRMIN};
+    CellWarnings kept;
+    kept.count = 1;
+    kept.list[0] = CellWarning{f.X, f.NUM, f.DEN, f.ERRMIN, 0};
     console::DiskRecords built;
-    write_cell_warnings(built, *print);
+    write_cell_warnings(built, kept);
     console::DiskRecords want;
     console::FreeRecord(want)
         .text(" convert-warning: value,num,den,err=")

@@ -1,9 +1,12 @@
 // The tolerance functions and the fraction cells, as tables of cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "console/console.hpp"
 #include "tabsolve/putval.hpp"
@@ -73,10 +76,10 @@ struct Shown {
 Shown shown(double v, bool marked = false) {
   RowValues values{};
   values[0] = v;
-  char cells[kCellWidth + 1];
-  PrintScratch print;
-  PUTVAL(Precision{}, values, 0, 1, marked ? 0 : -1, cells, print);
-  return {std::string(cells, kCellWidth), print.n_warnings == 1};
+  char cells[kCellWidth];
+  CellWarnings warnings;
+  PUTVAL(Precision{}, values, 0, 1, marked ? 0 : -1, cells, warnings);
+  return {std::string(cells, kCellWidth), warnings.count == 1};
 }
 
 std::string cell(double v, bool marked = false) { return shown(v, marked).cell; }
@@ -158,23 +161,45 @@ TEST(Putval, SearchEndsBeforeA32BitNumerator) {
   EXPECT_FALSE(find_fraction(2147483647.0, kRinf).warning);
 }
 
+// A column's cells go into the printer's lines, one line apart: each cell
+// is written whole at its place, the marked one with "*", and no byte
+// between them is touched, whatever the kind of each cell.
+TEST(Putval, CellsAtAStrideTouchNothingBetween) {
+  const std::vector<double> column = {0.0, -3.0, 2.5, 0.0037, -12.75, 1.0e30, 7.0 / 12.0, 1000.0};
+  constexpr std::size_t kStride = kCellWidth + 3;
+  RowValues values{};
+  std::copy(column.begin(), column.end(), values.begin());
+  std::string lines(kStride * column.size(), '#');
+  CellWarnings warnings;
+  PUTVAL(Precision{}, values, 0, static_cast<std::int32_t>(column.size()), 2, lines.data(), warnings, nullptr,
+         kStride);
+  std::string want;
+  for (std::size_t k = 0; k < column.size(); ++k) {
+    want += k == 2 ? "  5/2* " : shown(column[k]).cell;
+    want += "###";
+  }
+  EXPECT_EQ(lines, want);
+  ASSERT_EQ(warnings.count, 1);
+  EXPECT_EQ(warnings.list[0].at, 3);  // the place of 0.0037 in the run
+}
+
 TEST(Putval, WarningRecord) {
   std::istringstream in;
   std::ostringstream out;
   console::Console con(in, out, false);
-  PrintScratch print;
+  CellWarnings warnings;
   RowValues values{};
   values[0] = 0.0037;
-  char cells[kCellWidth + 1];
-  PUTVAL(Precision{}, values, 0, 1, -1, cells, print);
+  char cells[kCellWidth];
+  PUTVAL(Precision{}, values, 0, 1, -1, cells, warnings);
   EXPECT_EQ(std::string(cells, kCellWidth), "  1/** ");
-  ASSERT_EQ(print.n_warnings, 1);
-  write_cell_warnings(con, print);
+  ASSERT_EQ(warnings.count, 1);
+  write_cell_warnings(con, warnings);
   con.close_unit();
   EXPECT_EQ(out.str(),
             " convert-warning: value,num,den,err=  3.700000000000000E-003           1\r\n"
             "        200   1.300000000000000E-003\r\n");
-  EXPECT_EQ(print.n_warnings, 0);
+  EXPECT_EQ(warnings.count, 0);
 }
 
 }  // namespace
