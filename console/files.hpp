@@ -95,8 +95,13 @@ class FdOutBuf : public std::streambuf {
   int fd_;
   bool broken_ = false;
   // Left uninitialized: only the bytes put are read, and a short output
-  // touches only the first pages of the buffer.
-  std::array<char, 1 << 16> buf_;
+  // touches only the first pages of the buffer. The size is measured: a long
+  // run to a file on the disk took 8% less time in all with 256 KiB than
+  // with 64 KiB (fewer writes, each one's fixed cost in the file system),
+  // 2% less than with 128 KiB; on a tmpfs the three are alike, and 1 MiB
+  // was slower there (each write's copy pushes the run's own tables out of
+  // the processor's cache).
+  std::array<char, std::size_t{1} << 18> buf_;
 };
 
 // Input buffer over a file descriptor; a failed read puts the stream in its
