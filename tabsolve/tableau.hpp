@@ -125,18 +125,20 @@ struct Precision {
 inline void set_precision(Precision& PRECISION) { PRECISION = Precision{}; }
 
 // A warning of the fraction display, kept until the tableau line of its
-// cell has been written.
+// cell has been written. (No member initializers: the printer's room for
+// the warnings of every cell of a tableau is not cleared value by value;
+// only the entries counted are ever read.)
 struct CellWarning {
-  double X = 0.0;
-  std::int32_t NUM = 0;
-  std::int32_t DEN = 0;
-  double ERRMIN = 0.0;
-  std::int32_t at = 0;  // the place of its value in the run of values PUTVAL was given
+  double X;
+  std::int32_t NUM;
+  std::int32_t DEN;
+  double ERRMIN;
+  std::int32_t at;  // the place of its value in the run of values PUTVAL was given
 };
 
-// Warnings of a run of cells, in order.
+// Warnings of a run of cells, in order: list[0..count).
 struct CellWarnings {
-  std::array<CellWarning, static_cast<std::size_t>(NMAX + 1)> list{};
+  std::array<CellWarning, static_cast<std::size_t>(NMAX + 1)> list;
   std::int32_t count = 0;
 };
 
