@@ -99,6 +99,28 @@ TEST(Tabprint, WarningsFollowTheirRow) {
                    "        200   1.300000000000000E-003", kSep, "x1|    1   |   1     1/3   ", kSep, ""}));
 }
 
+// Warnings of several columns and rows: each row's after its line, in the
+// order of their columns (the cells are worked out a column at a time).
+TEST(Tabprint, WarningsInTheOrderOfTheirCells) {
+  auto S = std::make_unique<Tabsolve>();
+  S->A(0, 1) = 0.0037;
+  S->A(0, 2) = 1;
+  S->A(0, 3) = 0.0042;
+  S->A(1, 0) = 1;
+  S->A(1, 1) = 1;
+  S->A(1, 2) = 1.0 / 3.0;
+  S->A(1, 3) = 0.0037;
+  S->BASIS(1) = 1;
+  const std::string w37 =
+      " convert-warning: value,num,den,err=  3.700000000000000E-003           1\r\n"
+      "        200   1.300000000000000E-003";
+  const std::string w42 =
+      " convert-warning: value,num,den,err=  4.200000000000000E-003           1\r\n"
+      "        200   8.000000000000004E-004";
+  EXPECT_EQ(print(*S, 1, 3, -1, -1), lines({kSep, "-z|    0   |  1/**    1     1/**  ", w37, w42, kSep,
+                                            "x1|    1   |   1     1/3    1/**  ", w37, kSep, ""}));
+}
+
 TEST(Tabprint, FullWidthRows) {
   auto S = std::make_unique<Tabsolve>();
   for (std::int32_t I = 1; I <= 50; ++I) S->BASIS(I) = I;
