@@ -153,7 +153,12 @@ struct KeptLines {
   // 0..NMAX (7 columns each) with the "|" after the first, the closing
   // blank.
   static constexpr std::size_t kLineRoom = 1 + 4 + 7 * (NMAX + 1) + 1 + 1;
-  std::array<std::array<char, kHeadroom + kLineRoom>, static_cast<std::size_t>(MMAX + 1)> line;
+  // From one row's buffer to the next: the printer writes a column's cells
+  // one pitch apart.
+  static constexpr std::size_t kPitch = kHeadroom + kLineRoom;
+  // The buffer of row I (0..MMAX): the room, then the line.
+  char* buffer(std::int32_t I) { return lines.data() + kPitch * static_cast<std::size_t>(I); }
+  std::array<char, kPitch* static_cast<std::size_t>(MMAX + 1)> lines;
   std::array<std::uint64_t, static_cast<std::size_t>(NMAX + 1)> version{};
   std::array<std::int32_t, static_cast<std::size_t>(NMAX + 1)> rows{};
 };

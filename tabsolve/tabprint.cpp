@@ -63,8 +63,6 @@ void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch
   // order for its line. (With N past NMAX or M past MMAX the run stops at
   // the first read outside the tables, in the row loop below, after the
   // rows and columns within them: these reads never go outside.)
-  constexpr std::size_t kPitch = sizeof kept.line[0];
-  static_assert(sizeof kept.line == kPitch * (MMAX + 1), "the lines lie one after the other");
   const std::int32_t rows = M < MMAX ? M : MMAX;
   for (std::int32_t I = 0; I <= rows; ++I) print.row_warnings[static_cast<std::size_t>(I)].count = 0;
   std::array<bool, NMAX + 1> clean;  // a live column's cells: none searched or marked
@@ -77,9 +75,9 @@ void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch
       std::copy(column, column + rows + 1, values.begin());
       values[static_cast<std::size_t>(rows + 1)] = 0.0;  // read beside a last value on its own
       print.warnings.count = 0;
-      char* const cells = kept.line[0].data() + KeptLines::kHeadroom + cell_place(J);
+      char* const cells = kept.buffer(0) + KeptLines::kHeadroom + cell_place(J);
       PUTVAL(PRECISION, values, 0, rows + 1, J == JPIV ? IPIV : -1, cells, print.warnings, searched.data(),
-             kPitch);
+             KeptLines::kPitch);
       bool none_searched = true;
       for (std::int32_t I = 0; I <= rows; ++I)
         none_searched = none_searched && !searched[static_cast<std::size_t>(I)];
@@ -92,10 +90,10 @@ void TABPRINT(console::RecordSink& out, const Precision& PRECISION, PrintScratch
     }
   }
 
-  std::array<char, KeptLines::kHeadroom + KeptLines::kLineRoom> spare;  // a row past MMAX
+  std::array<char, KeptLines::kPitch> spare;  // a row past MMAX
   for (std::int32_t I = 0; I <= M; ++I) {
     if (I <= 1) out.record(kSeparator);
-    char* const buffer = I <= MMAX ? kept.line[static_cast<std::size_t>(I)].data() : spare.data();
+    char* const buffer = I <= MMAX ? kept.buffer(I) : spare.data();
     char* const line = buffer + KeptLines::kHeadroom;
     line[0] = ' ';
     if (I == 0) {
