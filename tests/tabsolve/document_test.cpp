@@ -13,21 +13,10 @@
 #include <vector>
 
 #include "tabsolve/documents.hpp"
+#include "tests/tabsolve/example_tableau.hpp"
 
 namespace tabsolve {
 namespace {
-
-// The example tableau of the printer's tests: basis x1 and x3, pivot (2, 2).
-std::unique_ptr<Tabsolve> example() {
-  auto S = std::make_unique<Tabsolve>();
-  const double rows[3][5] = {{-3.5, 0, -0.5, 0, 1.5}, {2, 1, 0.5, 0, 0}, {1.5, 0, 1, 1, -0.25}};
-  for (std::int32_t I = 0; I <= 2; ++I) {
-    for (std::int32_t J = 0; J <= 4; ++J) S->A(I, J) = rows[I][J];
-  }
-  S->BASIS(1) = 1;
-  S->BASIS(2) = 3;
-  return S;
-}
 
 // The text one event adds to a document, the head left out.
 std::string tableau_text(std::unique_ptr<Markup> markup, const Tabsolve& S, std::int32_t M, std::int32_t N,
@@ -80,7 +69,7 @@ TEST(DocumentEntry, TheConsoleFractionOrTheValueItself) {
 }
 
 TEST(DocumentTableau, HtmlWhole) {
-  const auto S = example();
+  const auto S = example_tableau();
   EXPECT_EQ(
       tableau_text(html_markup(), *S, 2, 4, 2, 2),
       "<div class=\"wide\">\n<table class=\"tableau\">\n<caption>Tableau 1, </caption>\n"
@@ -100,7 +89,7 @@ TEST(DocumentTableau, HtmlWhole) {
 }
 
 TEST(DocumentTableau, LatexWhole) {
-  const auto S = example();
+  const auto S = example_tableau();
   EXPECT_EQ(
       tableau_text(latex_markup(), *S, 2, 4, 2, 2),
       "\\paragraph{Tableau 1, }\n"

@@ -14,6 +14,7 @@
 #include "console/errors.hpp"
 #include "tabsolve/dopivot.hpp"
 #include "tabsolve/tabprint.hpp"
+#include "tests/tabsolve/example_tableau.hpp"
 
 namespace tabsolve {
 namespace {
@@ -44,13 +45,7 @@ std::string lines(const std::vector<std::string>& ls) {
 }
 
 TEST(Tabprint, ExampleWithPivotMark) {
-  auto S = std::make_unique<Tabsolve>();
-  const double rows[3][5] = {{-3.5, 0, -0.5, 0, 1.5}, {2, 1, 0.5, 0, 0}, {1.5, 0, 1, 1, -0.25}};
-  for (std::int32_t I = 0; I <= 2; ++I) {
-    for (std::int32_t J = 0; J <= 4; ++J) S->A(I, J) = rows[I][J];
-  }
-  S->BASIS(1) = 1;
-  S->BASIS(2) = 3;
+  auto S = example_tableau();
   EXPECT_EQ(kSep.size(), 78u);
   EXPECT_EQ(print(*S, 2, 4, 2, 2), lines({
                                        kSep,
