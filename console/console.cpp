@@ -251,6 +251,17 @@ void DiskRecords::record(std::string_view rec, bool /*continue_mark*/) {
   bytes_.append(kCrLf);
 }
 
+namespace {
+
+// The report of a run-time error on `err`, as the run's last words.
+int report_error(std::ostream& err, const RuntimeError& e) {
+  err << report_text(e);
+  err.flush();
+  return kExitRuntimeError;
+}
+
+}  // namespace
+
 int run_program(Console& con, std::ostream& err, const std::function<void()>& body) {
   try {
     try {
@@ -262,10 +273,9 @@ int run_program(Console& con, std::ostream& err, const std::function<void()>& bo
     return kExitStop;
   } catch (const RuntimeError& e) {
     con.flush_quietly();
-    err << report_text(e);
-    err.flush();
+    const int status = report_error(err, e);
     con.close_quietly();
-    return kExitRuntimeError;
+    return status;
   }
 }
 
@@ -274,9 +284,7 @@ int run_after_transcript(std::ostream& err, const std::function<void()>& step) {
     step();
     return kExitStop;
   } catch (const RuntimeError& e) {
-    err << report_text(e);
-    err.flush();
-    return kExitRuntimeError;
+    return report_error(err, e);
   }
 }
 
