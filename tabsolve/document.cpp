@@ -101,7 +101,7 @@ void DocumentWriter::problem_typed(const Tabsolve& S) {
   precision_ = S.PRECISION;
   n_typed_ = S.N;
   primal_ = S.PRIMAL == 1;
-  markup_->heading(out_, 1, {text("The problem")});
+  markup_->heading(out_, {text("The problem")});
   markup_->paragraph(out_, {text("Minimise")});
   std::vector<Equation> lines;
   lines.push_back(Equation{
@@ -139,7 +139,7 @@ void DocumentWriter::phase_started(std::int32_t phase, std::int32_t N, std::int3
   if (phase == 1) {
     stage_ = Stage::kPhase1;
     primal_ = true;
-    markup_->heading(out_, 1, {text("Phase I")});
+    markup_->heading(out_, {text("Phase I")});
     Pieces p{text("Each row gets an artificial variable, ")};
     add_columns(p, N + 1, N + NART);
     if (NART == 1) {
@@ -154,7 +154,7 @@ void DocumentWriter::phase_started(std::int32_t phase, std::int32_t N, std::int3
   } else {
     const bool after_phase1 = stage_ == Stage::kPhase1;
     stage_ = Stage::kPhase2;
-    markup_->heading(out_, 1, {text("Phase II")});
+    markup_->heading(out_, {text("Phase II")});
     Pieces p{text("The problem's own objective")};
     p.push_back(text(after_phase1 ? ", from the basis phase I found" : ", from the starting basis"));
     p.push_back(text(", with the " + method_name(primal_) + " simplex method"));
@@ -241,7 +241,7 @@ void DocumentWriter::cut_added(const CutView& cut) {
   const auto fractional = [&](std::int32_t J) { return A(cut.generating, J) - A(cut.row, J); };
   const Entry value = entry_of(cut.PRECISION, A(cut.generating, 0));
   const Entry part = entry_of(cut.PRECISION, fractional(0));
-  markup_->heading(out_, 1, {text("Cut " + std::to_string(cut.number))});
+  markup_->heading(out_, {text("Cut " + std::to_string(cut.number))});
   markup_->paragraph(out_,
                      {text("Row " + row_number(cut.generating) + " is the first with a fractional value, "),
                       variable(cut.BASIS(cut.generating)), text(" = "), number(value),
@@ -261,7 +261,7 @@ void DocumentWriter::cut_added(const CutView& cut) {
 void DocumentWriter::outcome(Outcome result, const Tabsolve& S) {
   precision_ = S.PRECISION;
   outcome_written_ = true;
-  markup_->heading(out_, 1, {text("Outcome")});
+  markup_->heading(out_, {text("Outcome")});
   const auto solution = [&] {
     Solution s;
     // z as the -z cell shows it, the sign turned: the cell of -A(0,0)
@@ -309,7 +309,7 @@ void DocumentWriter::outcome(Outcome result, const Tabsolve& S) {
 }
 
 void DocumentWriter::run_ended(const RunEnd& end) {
-  if (!outcome_written_) markup_->heading(out_, 1, {text("Outcome")});
+  if (!outcome_written_) markup_->heading(out_, {text("Outcome")});
   if (end.error) {
     const console::RuntimeError& e = *end.error;
     markup_->paragraph(

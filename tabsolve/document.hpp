@@ -88,8 +88,8 @@ class Markup {
   virtual ~Markup() = default;
   virtual void begin(std::string& out) = 0;
   virtual void end(std::string& out) = 0;
-  // level 1: a part of the run; level 2: within a part.
-  virtual void heading(std::string& out, int level, const Pieces& text) = 0;
+  // The heading of a part of the run.
+  virtual void heading(std::string& out, const Pieces& text) = 0;
   virtual void paragraph(std::string& out, const Pieces& text) = 0;
   // Equations shown apart, one to a line.
   virtual void equations(std::string& out, const std::vector<Equation>& lines) = 0;

@@ -108,15 +108,10 @@ class HtmlMarkup final : public Markup {
   void begin(std::string& out) override { out += kHead; }
   void end(std::string& out) override { out += kEnd; }
 
-  void heading(std::string& out, int level, const Pieces& text) override {
-    const char* tag = level == 1 ? "h2" : "h3";
-    out += '<';
-    out += tag;
-    out += '>';
+  void heading(std::string& out, const Pieces& text) override {
+    out += "<h2>";
     pieces(out, text);
-    out += "</";
-    out += tag;
-    out += ">\n";
+    out += "</h2>\n";
   }
 
   void paragraph(std::string& out, const Pieces& text) override {

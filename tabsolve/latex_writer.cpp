@@ -194,8 +194,8 @@ class LatexMarkup final : public Markup {
   void begin(std::string& out) override { out += kHead; }
   void end(std::string& out) override { out += kEnd; }
 
-  void heading(std::string& out, int level, const Pieces& text) override {
-    out += level == 1 ? "\\subsection*{" : "\\subsubsection*{";
+  void heading(std::string& out, const Pieces& text) override {
+    out += "\\subsection*{";
     pieces(out, text);
     out += "}\n";
   }
