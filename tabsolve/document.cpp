@@ -176,11 +176,11 @@ void DocumentWriter::pivot_chosen(PivotCode CODE, std::int32_t IPIV, std::int32_
   jpiv_ = JPIV;
 }
 
-Pieces DocumentWriter::stage_name() const {
+std::string DocumentWriter::stage_name() const {
   switch (stage_) {
-    case Stage::kPhase1: return {text("phase I")};
-    case Stage::kPhase2: return {text("phase II")};
-    case Stage::kCut: return {text("after cut " + std::to_string(cuts_))};
+    case Stage::kPhase1: return "phase I";
+    case Stage::kPhase2: return "phase II";
+    case Stage::kCut: return "after cut " + std::to_string(cuts_);
     case Stage::kBefore: break;
   }
   return {};
@@ -190,8 +190,7 @@ void DocumentWriter::tableau_ready(const TableauView& view) {
   precision_ = view.PRECISION;
   ++tableaux_;
   TableauModel t;
-  t.caption = {text("Tableau " + std::to_string(tableaux_) + ", ")};
-  for (Piece& p : stage_name()) t.caption.push_back(std::move(p));
+  t.caption = {text("Tableau " + std::to_string(tableaux_) + ", " + stage_name())};
   t.M = view.M;
   t.N = view.N;
   t.basis.assign(static_cast<std::size_t>(view.M) + 1, 0);

@@ -121,7 +121,7 @@ class DocumentWriter : public RunObserver {
  private:
   enum class Stage { kBefore, kPhase1, kPhase2, kCut };
   void flush();
-  Pieces stage_name() const;
+  std::string stage_name() const;
 
   std::unique_ptr<Markup> markup_;
   DocumentSink sink_;
