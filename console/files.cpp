@@ -46,6 +46,12 @@ std::string folder_of(const std::string& path) {
   return path.substr(0, slash);
 }
 
+// The last part of `path`: its name within folder_of(path).
+std::string name_in_folder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // True when the link `path` lives in the process file system: the names of
 // open descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N lead through
 // one) point at whatever the descriptor holds, to be written through as it
@@ -141,8 +147,7 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
   }
   if (t.replace) {
     const std::string folder = folder_of(t.path);
-    const std::size_t slash = t.path.rfind('/');
-    std::string stem = slash == std::string::npos ? t.path : t.path.substr(slash + 1);
+    std::string stem = name_in_folder(t.path);
     if (stem.size() > kTempNameStem) stem.resize(kTempNameStem);
     std::string temp;
     const int temp_fd = t.exists && rename_refused(folder, t.st) ? -1 : create_temp_file(folder, stem, temp);
