@@ -17,7 +17,8 @@ std::string_view format_name(Format format);
 // standard streams: its messages are caught, and when the file cannot be
 // read the refusal quotes them, names the line and quotes the record there,
 // with the reason for the two records of the model converter that no
-// reader takes.
+// reader takes, and for a number with more than one point, which the model
+// converter copies as written.
 Model read_model(const std::string& path, Format format);
 
 }  // namespace lp2tab
