@@ -7,6 +7,7 @@
 // exact, and values compare with ==.
 #include <glpk.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <filesystem>
@@ -397,7 +398,9 @@ void expect_bounds(const Expected& want, int type, double lo, double up, const s
 
 TEST(ModconvGlpkPeer, ReadsEveryGeneratedModelAsMeant) {
   glp_term_out(GLP_OFF);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "modconv_glpk_peer";
+  // One folder per process: builds side by side run this test at the same time.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("modconv_glpk_peer." + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string mps_path = (dir / "model.mps").string();
   int ranges = 0;
