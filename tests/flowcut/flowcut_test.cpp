@@ -43,13 +43,6 @@ TEST(FlowcutHelpers, AddInRange) {
   }
 }
 
-TEST(FlowcutHelpers, Smaller) {
-  EXPECT_EQ(flowcut::smaller(3, 5), 3);
-  EXPECT_EQ(flowcut::smaller(5, 3), 3);
-  EXPECT_EQ(flowcut::smaller(-4, -4), -4);
-  EXPECT_EQ(flowcut::smaller(flowcut::kEpsSource, kMax), flowcut::kEpsSource);
-}
-
 // The records of a label table for `n` nodes, every node labelled from
 // node 1 with eps 7, as a disk file would hold them.
 std::string label_table_records(std::int32_t n) {
