@@ -3,12 +3,12 @@
 // outcome and how the run ended.
 #include "tabsolve/document.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <utility>
 
 #include "console/errors.hpp"
+#include "console/shortest.hpp"
 #include "tabsolve/putval.hpp"
 #include "tabsolve/tolerance.hpp"
 
@@ -35,14 +35,7 @@ Entry entry_of(const Precision& PRECISION, double VAL) {
   return e;
 }
 
-std::string decimal_text(const Entry& e) {
-  const double magnitude = std::fabs(e.value);
-  if (std::isnan(magnitude)) return "nan";
-  if (std::isinf(magnitude)) return "inf";
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
-  return std::string(buffer, result.ptr);
-}
+std::string decimal_text(const Entry& e) { return console::shortest_text(std::fabs(e.value)); }
 
 namespace {
 
