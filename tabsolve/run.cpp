@@ -8,7 +8,7 @@
 #include "console/cli.hpp"
 #include "console/console.hpp"
 #include "console/errors.hpp"
-#include "tabsolve/documents.hpp"
+#include "tabsolve/documents/documents.hpp"
 #include "tabsolve/driver.hpp"
 #include "tabsolve/tableau.hpp"
 #include "tabsolve/usage.hpp"

@@ -1,7 +1,7 @@
 // The document writers on tableaux built directly: the entries a document
 // shows, one tableau in either format compared whole, a tableau of 100
 // columns split over several LaTeX arrays, and the command-line options.
-#include "tabsolve/document.hpp"
+#include "tabsolve/documents/document.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tabsolve/documents.hpp"
+#include "tabsolve/documents/documents.hpp"
 #include "tests/tabsolve/example_tableau.hpp"
 
 namespace tabsolve {

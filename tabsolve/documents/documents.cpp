@@ -1,5 +1,5 @@
 // tabsolve: the documents of a run.
-#include "tabsolve/documents.hpp"
+#include "tabsolve/documents/documents.hpp"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 // tabsolve: the document writer. Its words follow the run: the problem, each
 // phase with its tableaux and the pivot chosen on each, each cut, then the
 // outcome and how the run ended.
-#include "tabsolve/document.hpp"
+#include "tabsolve/documents/document.hpp"
 
 #include <cmath>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "tabsolve/document.hpp"
+#include "tabsolve/documents/document.hpp"
 
 namespace tabsolve {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/files.hpp"
-#include "tabsolve/document.hpp"
+#include "tabsolve/documents/document.hpp"
 #include "tabsolve/run_events.hpp"
 
 namespace tabsolve {

@@ -4,7 +4,7 @@
 // where it fits.
 #include <string_view>
 
-#include "tabsolve/document.hpp"
+#include "tabsolve/documents/document.hpp"
 
 namespace tabsolve {
 namespace {
