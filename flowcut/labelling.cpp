@@ -1,8 +1,11 @@
 // flowcut: labelling search, augmentation, and the iteration loop.
 #include "flowcut/labelling.hpp"
 
+#include <cassert>
 #include <limits>
 #include <string_view>
+
+#include "flowcut/report.hpp"
 
 namespace flowcut {
 namespace {
@@ -73,24 +76,28 @@ void label_search(FlowState& net) {
   }
 }
 
-void augment(FlowState& net, Report& report, PictureLog* log) {
+bool augment(FlowState& net) {
+  net.path.n_arcs = 0;
   std::int32_t j = net.sink;
   do {
     std::int32_t i = net.p[j];
+    PathArc arc;
     if (i > 0) {
       // Within the residual capacity: cannot pass cap.
       net.flow[i][j] += net.delta;
-      report.path_arc(false, i, j, net.flow[i][j]);
-      if (log != nullptr) log->path_arc(false, i, j, net.flow[i][j]);
+      arc = {.tail = i, .head = j, .new_flow = net.flow[i][j], .backward = false};
     } else {
-      if (!add_in_range(net.n_inv, 1, net.n_inv)) refuse(report, kTooManyBackward);
+      if (!add_in_range(net.n_inv, 1, net.n_inv)) return false;
       i = -i;
       net.flow[j][i] -= net.delta;
-      report.path_arc(true, j, i, net.flow[j][i]);
-      if (log != nullptr) log->path_arc(true, j, i, net.flow[j][i]);
+      arc = {.tail = j, .head = i, .new_flow = net.flow[j][i], .backward = true};
     }
+    // The labels form a tree rooted at the source: no node comes twice.
+    assert(net.path.n_arcs < kMaxNodes);
+    net.path.arcs[static_cast<std::size_t>(net.path.n_arcs++)] = arc;
     j = i;
   } while (j != net.source);
+  return true;
 }
 
 void collect_cut(FlowState& net) {
@@ -100,7 +107,12 @@ void collect_cut(FlowState& net) {
   }
 }
 
-void max_flow(console::Console& con, FlowState& net, PictureLog* log) {
+RunObserver& ignore_events() {
+  static RunObserver none;
+  return none;
+}
+
+void max_flow(console::Console& con, FlowState& net, RunObserver& observer) {
   Report report(con);
   // flow is 0 from the start and nothing has changed it.
   net.flow_value = 0;
@@ -111,19 +123,22 @@ void max_flow(console::Console& con, FlowState& net, PictureLog* log) {
     label_search(net);
     net.eps[net.source] = kEpsSourceShown;
     report.label_table(net);
-    if (log != nullptr) log->iteration(net);
+    observer.labels_shown({.iter = net.iter, .p = net.p, .eps = net.eps});
     if (net.p[net.sink] == 0) break;
 
     net.delta = net.eps[net.sink];
     report.path_head(net.delta);
     if (!add_in_range(net.flow_value, net.delta, net.flow_value)) refuse(report, kFlowTooLarge);
-    augment(net, report, log);
+    const bool counted = augment(net);
+    report.path_arcs(net.path);
+    if (!counted) refuse(report, kTooManyBackward);
+    observer.path_augmented({.iter = net.iter, .delta = net.delta, .path = net.path});
     write_summary(con, net.iter, net.n_inv);
   }
   collect_cut(net);
   report.final_report(net);
   con.close_unit();
-  if (log != nullptr) log->finished();
+  observer.report_finished();
   console::stop();
 }
 

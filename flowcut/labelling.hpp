@@ -6,8 +6,7 @@
 
 #include "console/console.hpp"
 #include "flowcut/network.hpp"
-#include "flowcut/picture.hpp"
-#include "flowcut/report.hpp"
+#include "flowcut/observer.hpp"
 
 namespace flowcut {
 
@@ -24,10 +23,11 @@ bool add_in_range(std::int32_t a, std::int32_t b, std::int32_t& sum);
 // in 1..kMaxNodes.
 void label_search(FlowState& net);
 
-// Pushes `delta` along the labels from the sink back to the source, writing
-// each arc's line on `report` and handing it to `log` when given; counts
-// backward arcs in `n_inv`.
-void augment(FlowState& net, Report& report, PictureLog* log = nullptr);
+// Pushes `delta` along the labels from the sink back to the source and
+// lists the arcs walked, with their new flows, in `path`; counts backward
+// arcs in `n_inv`. False when `n_inv` would leave the 32-bit range: the walk
+// then stops before that arc, and `path` holds the arcs before it.
+bool augment(FlowState& net);
 
 // `cut`[1..n_cut]: the nodes 1..n_nodes with non-zero `eps`.
 void collect_cut(FlowState& net);
@@ -36,8 +36,8 @@ void collect_cut(FlowState& net);
 // augmenting path is left, writing the trace, the summary lines and the
 // final report, and stops the run. A flow value or a counter that would
 // leave the 32-bit range ends the run with a message and a stop instead.
-// `log`, when given, sees every label table, every path arc and the end of
-// the final report.
-[[noreturn]] void max_flow(console::Console& con, FlowState& net, PictureLog* log = nullptr);
+// `observer` is told of every label table, every augmenting path and the
+// end of the final report.
+[[noreturn]] void max_flow(console::Console& con, FlowState& net, RunObserver& observer = ignore_events());
 
 }  // namespace flowcut

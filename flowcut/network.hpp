@@ -18,6 +18,22 @@ inline constexpr std::int32_t kEpsSourceShown = 999;
 using NodeMatrix = std::array<std::array<std::int32_t, kMaxNodes + 1>, kMaxNodes + 1>;
 using NodeVector = std::array<std::int32_t, kMaxNodes + 1>;
 
+// One arc of an augmenting path, tail and head as entered, with its flow
+// after the augmentation.
+struct PathArc {
+  std::int32_t tail = 0;
+  std::int32_t head = 0;
+  std::int32_t new_flow = 0;
+  bool backward = false;
+};
+
+// The arcs of an augmenting path from the sink back to the source,
+// arcs[0..n_arcs-1]; a path meets every node at most once.
+struct AugmentingPath {
+  std::int32_t n_arcs = 0;
+  std::array<PathArc, kMaxNodes> arcs{};
+};
+
 // The whole state of a run, one instance per run. `cap`[i][j] and `flow`[i][j]
 // belong to the arc from tail i to head j.
 struct FlowState {
@@ -37,7 +53,8 @@ struct FlowState {
   std::int32_t iter = 0;
   std::int32_t n_inv = 0;  // arcs used backwards, over all paths
   std::int32_t delta = 0;
-  NodeVector cut{};  // cut[1..n_cut]: nodes labelled by the last search
+  AugmentingPath path{};  // the path of the current iteration
+  NodeVector cut{};       // cut[1..n_cut]: nodes labelled by the last search
   std::int32_t n_cut = 0;
 };
 

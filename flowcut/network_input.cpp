@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/format.hpp"
+#include "flowcut/report.hpp"
 
 namespace flowcut {
 namespace {
@@ -18,7 +19,6 @@ constexpr std::string_view kSameTerminals = " sorgente e destinazione coincidono
 constexpr std::string_view kTooManyNodes = " troppi nodi: max. = ";
 constexpr int kLimitWidth = 10;
 constexpr int kNodeWidth = 5;
-constexpr int kCapWidth = 9;
 
 bool is_node(std::int32_t v) { return v >= 1 && v <= kMaxNodes; }
 
@@ -33,12 +33,7 @@ bool is_node(std::int32_t v) { return v >= 1 && v <= kMaxNodes; }
 // One echo record: i, j and the capacity, laid out like an input triple.
 void write_triple(console::RecordSink& report, std::string& rec, std::int32_t i, std::int32_t j,
                   std::int32_t c) {
-  rec.assign(1, ' ');
-  console::append_int_field(rec, i, kNodeWidth);
-  rec.append(" , ");
-  console::append_int_field(rec, j, kNodeWidth);
-  rec.append(" , ");
-  console::append_int_field(rec, c, kCapWidth);
+  append_arc_triple(rec, i, j, c);
   report.record(rec);
 }
 

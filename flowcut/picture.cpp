@@ -32,6 +32,33 @@ constexpr std::string_view kIdle = "#8c8c8c";  // an arc without flow
 constexpr std::string_view kSaturatedWidth = "2.2";
 constexpr std::string_view kHighlightWidth = "3.2";
 
+// Every text the pictures show, by name. Where a picture says what the
+// report says, it takes the report's words; `sorgente` and `destinazione`
+// are the words of the prompt.
+struct PictureWords {
+  std::string_view flow_value;
+  std::string_view cut;
+  std::string_view totals;
+  std::string_view label_table;
+  std::string_view path;
+  std::string_view backward_arc;
+  std::string_view source;
+  std::string_view sink;
+  std::string_view last_frame;  // the last frame of a run that went on
+};
+
+constexpr PictureWords kWords{
+    .flow_value = kFlowValueWords,
+    .cut = kCutWords,
+    .totals = kTotalsWords,
+    .label_table = kLabelTableWords,
+    .path = kPathWords,
+    .backward_arc = kBackwardArcWords,
+    .source = "sorgente",
+    .sink = "destinazione",
+    .last_frame = "ultimo fotogramma; il calcolo termina all'iterazione n. ",
+};
+
 // A DOT attribute list under construction: key="value", the value quoted.
 class Attrs {
  public:
@@ -130,8 +157,8 @@ void rank_ends(std::string& dot, std::string_view indent, const FlowState& net, 
 // A node's number, and below it the word that marks the source or the sink.
 std::string node_label(const FlowState& net, std::int32_t j) {
   std::string label = num(j);
-  if (j == net.source) label += "\nsorgente";
-  if (j == net.sink) label += "\ndestinazione";
+  if (j == net.source) label.append("\n").append(kWords.source);
+  if (j == net.sink) label.append("\n").append(kWords.sink);
   return label;
 }
 
@@ -166,7 +193,8 @@ Attrs highlighted(std::string_view label, std::string_view colour) {
 
 // The cut in lines of as many nodes as the report's records hold.
 std::string cut_text(const FlowState& net) {
-  std::string t = "MIN-CUT =";
+  std::string t(kWords.cut);
+  t += " =";
   for (std::int32_t k = 1; k <= net.n_cut; ++k) {
     t += k > 1 && (k - 1) % kCutValuesPerRecord == 0 ? "\n" : " ";
     t += num(net.cut[k]);
@@ -174,27 +202,23 @@ std::string cut_text(const FlowState& net) {
   return t;
 }
 
-std::string flow_value_text(const FlowState& net) { return "FLUSSO MASSIMO: Valore= " + num(net.flow_value); }
+std::string flow_value_text(const FlowState& net) {
+  return std::string(kWords.flow_value) + num(net.flow_value);
+}
 
 }  // namespace
 
 PictureLog::PictureLog(const PictureRequest& request) : keep_frames_(request.frames.has_value()) {}
 
-void PictureLog::iteration(const FlowState& net) {
-  in_frame_ = keep_frames_ && frames_.size() < static_cast<std::size_t>(kMaxFrames);
-  if (!in_frame_) return;
-  Frame& f = frames_.emplace_back();
-  f.iter = net.iter;
-  f.p = net.p;
-  f.eps = net.eps;
-  if (net.p[net.sink] != 0) f.delta = net.eps[net.sink];
+void PictureLog::labels_shown(const LabelsShown& event) {
+  if (!keep_frames_ || frames_.size() >= static_cast<std::size_t>(kMaxFrames)) return;
+  frames_.push_back({.iter = event.iter, .p = event.p, .eps = event.eps});
 }
 
-void PictureLog::path_arc(bool backward, std::int32_t tail, std::int32_t head, std::int32_t new_flow) {
-  if (!in_frame_) return;
-  Frame& f = frames_.back();
-  // A path visits every node at most once.
-  if (f.n_path < kMaxNodes) f.path[static_cast<std::size_t>(f.n_path++)] = {tail, head, new_flow, backward};
+void PictureLog::path_augmented(const PathAugmented& event) {
+  if (frames_.empty() || frames_.back().iter != event.iter) return;  // beyond the frames
+  frames_.back().delta = event.delta;
+  frames_.back().path = event.path;
 }
 
 std::string final_picture(const FlowState& net) {
@@ -204,8 +228,8 @@ std::string final_picture(const FlowState& net) {
 
   std::string dot;
   open_graph(dot, "flowcut: the maximum flow and a minimum cut",
-             flow_value_text(net) + "\n" + cut_text(net) +
-                 "\nn. totale iterazioni ed archi inversi = " + num(net.iter) + " " + num(net.n_inv),
+             flow_value_text(net) + "\n" + cut_text(net) + "\n" + std::string(kWords.totals) + num(net.iter) +
+                 " " + num(net.n_inv),
              "circle");
   // The cut's side and the rest as two clusters; an empty side is left out.
   for (const bool side : {true, false}) {
@@ -215,7 +239,7 @@ std::string final_picture(const FlowState& net) {
     dot += side ? "  subgraph \"cluster_cut\" {\n" : "  subgraph \"cluster_rest\" {\n";
     statement(dot, "    ", "graph",
               Attrs()
-                  .set("label", side ? "MIN-CUT" : "")
+                  .set("label", side ? kWords.cut : "")
                   .set("style", "rounded,filled")
                   .set("color", side ? kCutCluster : kRestCluster)
                   .set("fillcolor", side ? kCutClusterFill : kRestClusterFill));
@@ -243,14 +267,14 @@ std::string final_picture(const FlowState& net) {
 
 std::string frame_picture(const FlowState& net, const Frame& frame, const NodeMatrix& flow,
                           std::int32_t iterations) {
-  std::string title = "ETICHETTE iterazione n. " + num(frame.iter) + "\n";
-  if (frame.n_path > 0) {
-    title += "cammino aumentante: delta= " + num(frame.delta);
+  std::string title = std::string(kWords.label_table) + num(frame.iter) + "\n";
+  if (frame.path.n_arcs > 0) {
+    title += std::string(kWords.path) + num(frame.delta);
   } else {
     title += flow_value_text(net);
   }
   if (frame.iter == kMaxFrames && iterations > kMaxFrames) {
-    title += "\nultimo fotogramma; il calcolo termina all'iterazione n. " + num(iterations);
+    title.append("\n").append(kWords.last_frame).append(num(iterations));
   }
   std::string dot;
   // Ellipses: every labelled node has a line of labels below its number.
@@ -272,8 +296,8 @@ std::string frame_picture(const FlowState& net, const Frame& frame, const NodeMa
   }
   // The path's arcs: 1 used forward, 2 used backwards.
   std::array<std::array<std::int8_t, kMaxNodes + 1>, kMaxNodes + 1> on_path{};
-  for (std::int32_t k = 0; k < frame.n_path; ++k) {
-    const PathArc& a = frame.path[static_cast<std::size_t>(k)];
+  for (std::int32_t k = 0; k < frame.path.n_arcs; ++k) {
+    const PathArc& a = frame.path.arcs[static_cast<std::size_t>(k)];
     on_path[a.tail][a.head] = a.backward ? 2 : 1;
   }
   for (std::int32_t i = 1; i <= net.n_nodes; ++i) {
@@ -285,7 +309,7 @@ std::string frame_picture(const FlowState& net, const Frame& frame, const NodeMa
       }
       const bool back = on_path[i][j] == 2;
       Attrs a = highlighted(flow_cap(flow[i][j], net.cap[i][j]) + (back ? " -" : " +") + num(frame.delta) +
-                                (back ? "\narco INVERSO" : ""),
+                                (back ? "\n" + std::string(kWords.backward_arc) : ""),
                             back ? kBackwardPath : kForwardPath);
       if (back) a.set("style", "dashed");
       arc(dot, net, i, j, a);
@@ -313,8 +337,8 @@ void write_pictures(const PictureRequest& request, const PictureLog& log, const 
   for (const Frame& f : log.frames()) {
     console::write_whole_file(frame_file_name(*request.frames, f.iter),
                               frame_picture(net, f, flow, net.iter));
-    for (std::int32_t k = 0; k < f.n_path; ++k) {
-      const PathArc& a = f.path[static_cast<std::size_t>(k)];
+    for (std::int32_t k = 0; k < f.path.n_arcs; ++k) {
+      const PathArc& a = f.path.arcs[static_cast<std::size_t>(k)];
       flow[a.tail][a.head] = a.new_flow;
     }
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flowcut/network.hpp"
+#include "flowcut/observer.hpp"
 
 namespace flowcut {
 
@@ -24,15 +25,6 @@ struct PictureRequest {
   std::optional<std::string> frames;   // folder of the frames
 };
 
-// One arc of an augmenting path, tail and head as entered, with its flow
-// after the augmentation.
-struct PathArc {
-  std::int32_t tail = 0;
-  std::int32_t head = 0;
-  std::int32_t new_flow = 0;
-  bool backward = false;
-};
-
 // What an iteration's frame shows besides the flows: the labels as the
 // label table shows them, and the augmenting path (none in the last
 // iteration).
@@ -41,30 +33,27 @@ struct Frame {
   NodeVector p{};
   NodeVector eps{};
   std::int32_t delta = 0;
-  std::int32_t n_path = 0;
-  std::array<PathArc, kMaxNodes> path{};  // from the sink back to the source
+  AugmentingPath path{};  // from the sink back to the source
 };
 
 // Collects, while the run goes on, what the pictures need besides the
 // final state: the frames, and whether the run reached its final report.
-class PictureLog {
+class PictureLog : public RunObserver {
  public:
   explicit PictureLog(const PictureRequest& request);
 
-  // After the label table of an iteration: its labels, and when the sink
-  // was labelled the delta of its augmenting path.
-  void iteration(const FlowState& net);
-  // Each arc of that path as the augmentation walks it, with its new flow.
-  void path_arc(bool backward, std::int32_t tail, std::int32_t head, std::int32_t new_flow);
-  // After the final report: the pictures may be written.
-  void finished() { finished_ = true; }
+  // A frame for the iteration, while there are frames to keep.
+  void labels_shown(const LabelsShown& event) override;
+  // The path of the iteration's frame, when it has one.
+  void path_augmented(const PathAugmented& event) override;
+  // The pictures may be written.
+  void report_finished() override { finished_ = true; }
 
   bool is_finished() const { return finished_; }
   const std::vector<Frame>& frames() const { return frames_; }
 
  private:
   bool keep_frames_;
-  bool in_frame_ = false;  // the current iteration has a frame
   bool finished_ = false;
   std::vector<Frame> frames_;
 };

@@ -8,22 +8,20 @@ namespace {
 
 constexpr std::string_view kRule =
     "------------------------------------------------------------------------";  // 72
-constexpr std::string_view kTableCaption = " ETICHETTE iterazione n. ";
 constexpr std::string_view kNodesCaption = " [j]    : ";
 constexpr std::string_view kLabelCaption = " p[j]   : ";
 constexpr std::string_view kEpsCaption = " eps[j] : ";
-constexpr std::string_view kDeltaCaption = " cammino aumentante: delta= ";
-constexpr std::string_view kForward = "      arco diretto: ";
-constexpr std::string_view kBackward = "      arco INVERSO: ";
+constexpr std::string_view kPathIndent = "      ";
+constexpr std::string_view kForwardArcWords = "arco diretto";
+constexpr std::string_view kArcColon = ": ";
 constexpr std::string_view kNewFlow = " new_flow= ";
 constexpr std::string_view kForwardEnd = " ";
 constexpr std::string_view kBackwardEnd = " <====";
-constexpr std::string_view kFlowValue = " FLUSSO MASSIMO: Valore= ";
-constexpr std::string_view kCutCaption = " MIN-CUT = ";
+constexpr std::string_view kCutEquals = " = ";
 constexpr std::string_view kArcsCaption = " Flusso ottimo sugli archi: ";
 constexpr std::string_view kSaturated = " saturo   ";
 constexpr std::string_view kNotSaturated = "          ";
-constexpr std::string_view kTotals = " =====> n. totale iterazioni ed archi inversi = ";
+constexpr std::string_view kTotalsArrow = "=====> ";
 constexpr std::string_view kSummaryHead = "iter";
 constexpr std::string_view kSummaryInv = " n. totale archi inversi= ";
 static_assert(kRule.size() == 72 && kSaturated.size() == 10 && kNotSaturated.size() == 10);
@@ -35,11 +33,26 @@ constexpr int kPathWidth = 5;
 constexpr int kValueWidth = 9;
 constexpr int kCutWidth = 3;
 constexpr int kArcNodeWidth = 5;
-constexpr int kArcFlowWidth = 9;
+constexpr int kArcValueWidth = 9;
 constexpr int kTotalsWidth = 5;
 constexpr int kLimitWidth = 10;
 
+// A record that starts with the line-control blank and then `words`.
+void start_record(std::string& rec, std::string_view words) {
+  rec.assign(1, ' ');
+  rec.append(words);
+}
+
 }  // namespace
+
+void append_arc_triple(std::string& rec, std::int32_t i, std::int32_t j, std::int32_t value) {
+  rec.assign(1, ' ');
+  console::append_int_field(rec, i, kArcNodeWidth);
+  rec.append(" , ");
+  console::append_int_field(rec, j, kArcNodeWidth);
+  rec.append(" , ");
+  console::append_int_field(rec, value, kArcValueWidth);
+}
 
 void Report::node_values(std::string_view caption, const std::int32_t* values, std::int32_t count, int width,
                          int per_record) {
@@ -62,7 +75,7 @@ void Report::label_table(const FlowState& net) {
   empty();
   empty();
   unit_.record(kRule);
-  rec_.assign(kTableCaption);
+  start_record(rec_, kLabelTableWords);
   console::append_int_field(rec_, net.iter, kIterWidth);
   unit_.record(rec_);
 
@@ -76,43 +89,40 @@ void Report::label_table(const FlowState& net) {
 
 void Report::path_head(std::int32_t delta) {
   empty();
-  rec_.assign(kDeltaCaption);
+  start_record(rec_, kPathWords);
   console::append_int_field(rec_, delta, kDeltaWidth);
   unit_.record(rec_);
   empty();
 }
 
-void Report::path_arc(bool backward, std::int32_t tail, std::int32_t head, std::int32_t new_flow) {
-  rec_.assign(backward ? kBackward : kForward);
-  console::append_int_field(rec_, tail, kPathWidth);
-  console::append_int_field(rec_, head, kPathWidth);
+void Report::path_arc(const PathArc& arc) {
+  rec_.assign(kPathIndent);
+  rec_.append(arc.backward ? kBackwardArcWords : kForwardArcWords);
+  rec_.append(kArcColon);
+  console::append_int_field(rec_, arc.tail, kPathWidth);
+  console::append_int_field(rec_, arc.head, kPathWidth);
   rec_.append(kNewFlow);
-  console::append_int_field(rec_, new_flow, kPathWidth);
-  rec_.append(backward ? kBackwardEnd : kForwardEnd);
+  console::append_int_field(rec_, arc.new_flow, kPathWidth);
+  rec_.append(arc.backward ? kBackwardEnd : kForwardEnd);
   unit_.record(rec_);
 }
 
-void Report::arc_line(std::int32_t i, std::int32_t j, std::int32_t f, bool saturated) {
-  rec_.assign(1, ' ');
-  console::append_int_field(rec_, i, kArcNodeWidth);
-  rec_.append(" , ");
-  console::append_int_field(rec_, j, kArcNodeWidth);
-  rec_.append(" , ");
-  console::append_int_field(rec_, f, kArcFlowWidth);
-  rec_.append(saturated ? kSaturated : kNotSaturated);  // sat_mark
-  unit_.record(rec_);
+void Report::path_arcs(const AugmentingPath& path) {
+  for (std::int32_t k = 0; k < path.n_arcs; ++k) path_arc(path.arcs[static_cast<std::size_t>(k)]);
 }
 
 void Report::final_report(const FlowState& net) {
   empty();
   empty();
-  rec_.assign(kFlowValue);
+  start_record(rec_, kFlowValueWords);
   console::append_int_field(rec_, net.flow_value, kValueWidth);
   unit_.record(rec_);
   empty();
   empty();
 
-  node_values(kCutCaption, &net.cut[1], net.n_cut, kCutWidth, kCutValuesPerRecord);
+  std::string cut_caption(1, ' ');
+  cut_caption.append(kCutWords).append(kCutEquals);
+  node_values(cut_caption, &net.cut[1], net.n_cut, kCutWidth, kCutValuesPerRecord);
 
   empty();
   empty();
@@ -120,12 +130,16 @@ void Report::final_report(const FlowState& net) {
   empty();
   for (std::int32_t i = 1; i <= net.n_nodes; ++i) {
     for (std::int32_t j = 1; j <= net.n_nodes; ++j) {
-      if (net.cap[i][j] >= 0) arc_line(i, j, net.flow[i][j], net.flow[i][j] == net.cap[i][j]);
+      if (net.cap[i][j] < 0) continue;
+      append_arc_triple(rec_, i, j, net.flow[i][j]);
+      rec_.append(net.flow[i][j] == net.cap[i][j] ? kSaturated : kNotSaturated);  // sat_mark
+      unit_.record(rec_);
     }
   }
 
   empty();
-  rec_.assign(kTotals);
+  start_record(rec_, kTotalsArrow);
+  rec_.append(kTotalsWords);
   console::append_int_field(rec_, net.iter, kTotalsWidth);
   console::append_int_field(rec_, net.n_inv, kTotalsWidth);
   unit_.record(rec_);

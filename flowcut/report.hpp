@@ -16,6 +16,19 @@ namespace flowcut {
 inline constexpr int kTableValuesPerRecord = 16;
 inline constexpr int kCutValuesPerRecord = 20;
 
+// The report's words that the pictures show too, without the line-control
+// blank and the columns around them.
+inline constexpr std::string_view kLabelTableWords = "ETICHETTE iterazione n. ";
+inline constexpr std::string_view kPathWords = "cammino aumentante: delta= ";
+inline constexpr std::string_view kBackwardArcWords = "arco INVERSO";
+inline constexpr std::string_view kFlowValueWords = "FLUSSO MASSIMO: Valore= ";
+inline constexpr std::string_view kCutWords = "MIN-CUT";
+inline constexpr std::string_view kTotalsWords = "n. totale iterazioni ed archi inversi = ";
+
+// Appends the layout of an arc triple, as the echo and the final list write
+// it: a blank, i and j in 5 columns and `value` in 9, split by " , ".
+void append_arc_triple(std::string& rec, std::int32_t i, std::int32_t j, std::int32_t value);
+
 // Writes the report unit's records; one record buffer serves them all.
 class Report {
  public:
@@ -25,8 +38,8 @@ class Report {
   void label_table(const FlowState& net);
   // The head of an augmenting path that carries `delta`.
   void path_head(std::int32_t delta);
-  // One arc of the path, tail and head as entered, with its new flow.
-  void path_arc(bool backward, std::int32_t tail, std::int32_t head, std::int32_t new_flow);
+  // The arcs of the path, tail and head as entered, with their new flows.
+  void path_arcs(const AugmentingPath& path);
   // The flow value, the cut (`cut`, `n_cut`), the flow on every stored arc
   // with its saturation mark, and the totals.
   void final_report(const FlowState& net);
@@ -37,7 +50,7 @@ class Report {
   void empty() { unit_.record(" "); }
   void node_values(std::string_view caption, const std::int32_t* values, std::int32_t count, int width,
                    int per_record);
-  void arc_line(std::int32_t i, std::int32_t j, std::int32_t f, bool saturated);
+  void path_arc(const PathArc& arc);
 
   console::RecordSink& unit_;
   std::string rec_;

@@ -33,7 +33,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     read_network(con, net);
     // The report unit is the console, opened after the input unit's close.
     echo_network(con, net);
-    max_flow(con, net, pictures ? &log : nullptr);
+    max_flow(con, net, pictures ? static_cast<RunObserver&>(log) : ignore_events());
   });
   // A run that ends before its final report (a refusal, an overflow stop,
   // a run-time error) has no cut to show: it writes no picture.

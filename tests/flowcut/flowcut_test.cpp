@@ -161,7 +161,7 @@ TEST(FlowcutPictures, FramesStopAtTheBoundAndTheLastSaysSo) {
   for (net.iter = 1; net.iter <= iterations; ++net.iter) {
     net.p[1] = 1;
     net.eps[1] = flowcut::kEpsSourceShown;
-    log.iteration(net);
+    log.labels_shown({.iter = net.iter, .p = net.p, .eps = net.eps});
   }
   ASSERT_EQ(log.frames().size(), static_cast<std::size_t>(flowcut::kMaxFrames));
   EXPECT_EQ(log.frames().back().iter, flowcut::kMaxFrames);
@@ -180,7 +180,7 @@ TEST(FlowcutPictures, FramesStopAtTheBoundAndTheLastSaysSo) {
   EXPECT_EQ(flowcut::frame_file_name("frames/", 1), "frames/iter-001.dot");
 
   flowcut::PictureLog picture_only(flowcut::PictureRequest{"net.dot", std::nullopt});
-  picture_only.iteration(net);
+  picture_only.labels_shown({.iter = net.iter, .p = net.p, .eps = net.eps});
   EXPECT_TRUE(picture_only.frames().empty());
 }
 
