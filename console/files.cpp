@@ -2,7 +2,6 @@
 #include "console/files.hpp"
 
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -38,6 +37,10 @@ constexpr int kMaxLinkHops = 40;
 // Bytes of the target's name kept in its temporary file's name, so that the
 // temporary name stays within the folder's limit for one name (255).
 constexpr std::size_t kTempNameStem = 200;
+// The process file system's mark in statfs' f_type (the kernel's
+// PROC_SUPER_MAGIC, written out: not every C library has the kernel's
+// headers).
+constexpr unsigned long kProcSuperMagic = 0x9fa0;
 
 std::string folder_of(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -58,7 +61,8 @@ std::string name_in_folder(const std::string& path) {
 // is, never replaced.
 bool link_names_a_descriptor(const std::string& path) {
   struct statfs fs {};
-  return ::statfs(folder_of(path).c_str(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+  return ::statfs(folder_of(path).c_str(), &fs) == 0 &&
+         static_cast<unsigned long>(fs.f_type) == kProcSuperMagic;
 }
 
 // Where a run's file goes: the regular file that `name` leads to through its

@@ -97,7 +97,8 @@ LineSource::LineSource(std::istream& in, std::string name) : in_(in), name_(std:
 
 bool LineSource::next(std::string& line) {
   line.clear();
-  if (!chunk_) chunk_ = std::make_unique_for_overwrite<char[]>(kChunk + 1);
+  // Left uninitialised: getline writes every byte it hands back.
+  if (!chunk_) chunk_ = std::unique_ptr<char[]>(new char[kChunk + 1]);
   // Each step takes up to kChunk bytes and the LF after them. A failbit
   // alone says that kChunk bytes were taken and the next one is no LF.
   for (;;) {

@@ -1,7 +1,8 @@
 // modconv: number texts read as numbers.
 #include "modconv/number_text.hpp"
 
-#include <charconv>
+#include <cerrno>
+#include <cstdlib>
 #include <string>
 
 namespace modconv {
@@ -32,13 +33,21 @@ std::optional<std::string> numeric_form(const NumText& text) {
   return s;
 }
 
+// strtof and strtod round correctly to the nearest value, as the standard's
+// from_chars does, and the text is plain decimal in the "C" locale (the
+// programs never set another), so they read it as from_chars would; a
+// 12-column text stays far inside either type's range.
+float read_as(const std::string& s, char** end, float) { return std::strtof(s.c_str(), end); }
+double read_as(const std::string& s, char** end, double) { return std::strtod(s.c_str(), end); }
+
 template <typename T>
 std::optional<T> parse(const NumText& text) {
   const auto s = numeric_form(text);
   if (!s) return std::nullopt;
-  T v{};
-  const auto r = std::from_chars(s->data(), s->data() + s->size(), v);
-  if (r.ec != std::errc() || r.ptr != s->data() + s->size()) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const T v = read_as(*s, &end, T{});
+  if (errno == ERANGE || end != s->c_str() + s->size()) return std::nullopt;
   return v;
 }
 

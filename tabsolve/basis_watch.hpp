@@ -58,7 +58,7 @@ class BasisWatch {
     }
     // One pass over the kept bases, without branches.
     bool seen = next == checkpoint_;
-    for (const Columns& c : recent_) seen |= (c.word[0] == next.word[0]) & (c.word[1] == next.word[1]);
+    for (const Columns& c : recent_) seen |= ((c.word[0] ^ next.word[0]) | (c.word[1] ^ next.word[1])) == 0;
     if (seen) return true;
     current_ = next;
     recent_[oldest_] = next;

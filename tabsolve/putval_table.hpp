@@ -272,13 +272,16 @@ inline constexpr double kSureOffset = 4.0e-8;
 // DEN is 0. Both texts are picked without a branch: the kind of a cell
 // changes from one cell to the next.
 inline void put_blank_cell(char* cell, std::int64_t NUM, std::int32_t DEN) {
+  // The offsets are 64-bit (NUM is); an offset within its table's range is
+  // small, so it is narrowed only after that test (size_t may be 32 bits).
   const auto from_lowest = static_cast<std::uint64_t>(NUM - kLowest);
-  const std::size_t whole_entry =
-      DEN == 1 && from_lowest <= static_cast<std::uint64_t>(kHighest - kLowest) ? from_lowest : kStars;
+  const std::size_t whole_entry = DEN == 1 && from_lowest <= static_cast<std::uint64_t>(kHighest - kLowest)
+                                      ? static_cast<std::size_t>(from_lowest)
+                                      : kStars;
   const auto from_lowest_numerator = static_cast<std::uint64_t>(NUM - kLowestNumerator);
   const std::size_t numerator_entry =
       from_lowest_numerator <= static_cast<std::uint64_t>(kHighestNumerator - kLowestNumerator)
-          ? from_lowest_numerator
+          ? static_cast<std::size_t>(from_lowest_numerator)
           : kNumeratorStars;
   const char* number =
       DEN <= 1 ? kNumberTexts.data() + 4 * whole_entry : kNumeratorTexts.data() + 4 * numerator_entry;

@@ -2,6 +2,11 @@
 // their 12-column field, and the records of whole runs.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <random>
+#include <string>
+
 #include "console/format.hpp"
 #include "convert_util.hpp"
 #include "modconv/mps_writer.hpp"
@@ -32,6 +37,47 @@ TEST(ModconvNumberText, ReadAsNumbers) {
     if (d) {
       EXPECT_EQ(*d, c.value) << c.text;
     }
+  }
+}
+
+// The number texts are read without the standard library's from_chars, which
+// not every C++ library has for floating point; here, where it has, the two
+// agree on every kind of text a 12-column field holds: a sign, digits on
+// either side of the point or on one side only, leading zeros, blanks between
+// (dropped before reading), and the longest digit runs, where the rounding of
+// the last bit decides.
+TEST(ModconvNumberText, ReadAsTheStandardReadsThem) {
+  std::mt19937 pick(20270103);
+  const auto below = [&](unsigned n) { return static_cast<std::size_t>(pick() % n); };
+  for (int round = 0; round < 200000; ++round) {
+    std::string text;
+    const bool negative = below(3) == 0;
+    if (negative) text += '-';
+    const std::size_t width = 1 + below(static_cast<unsigned>(kNumLen - text.size()));
+    const std::size_t point = below(static_cast<unsigned>(width));
+    for (std::size_t i = 0; i < width; ++i) {
+      if (i == point) {
+        text += '.';
+      } else {
+        text += below(8) == 0 ? ' ' : static_cast<char>('0' + below(10));
+      }
+    }
+    std::string plain;
+    for (const char c : text) {
+      if (c != ' ') plain += c;
+    }
+    if (plain.find_first_of("0123456789") == std::string::npos) continue;
+    const NumText t = field_of<kNumLen>(text.c_str());
+    double d = 0;
+    float f = 0;
+    const char* end = plain.data() + plain.size();
+    ASSERT_EQ(std::from_chars(plain.data(), end, d).ptr, end) << text;
+    ASSERT_EQ(std::from_chars(plain.data(), end, f).ptr, end) << text;
+    const auto ours_d = number_text_double(t);
+    const auto ours_f = number_text_float(t);
+    ASSERT_TRUE(ours_d && ours_f) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(*ours_d), std::bit_cast<std::uint64_t>(d)) << text;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(*ours_f), std::bit_cast<std::uint32_t>(f)) << text;
   }
 }
 
