@@ -1,11 +1,14 @@
 // flowcut: the DOT text of the pictures, and their files.
 #include "flowcut/picture.hpp"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
+#include "console/errors.hpp"
 #include "console/files.hpp"
 #include "flowcut/report.hpp"
 
@@ -206,6 +209,36 @@ std::string flow_value_text(const FlowState& net) {
   return std::string(kWords.flow_value) + num(net.flow_value);
 }
 
+// True when `a` and `b` lead to one file: the same device and inode where
+// either exists (through links, "./" and the like), the same resolved path
+// where neither exists yet.
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat sa {};
+  struct stat sb {};
+  const bool a_exists = ::stat(a.c_str(), &sa) == 0;
+  const bool b_exists = ::stat(b.c_str(), &sb) == 0;
+  if (a_exists || b_exists) return a_exists && b_exists && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  std::error_code ea;
+  std::error_code eb;
+  const auto ra = std::filesystem::weakly_canonical(a, ea);
+  const auto rb = std::filesystem::weakly_canonical(b, eb);
+  return !ea && !eb && ra == rb;
+}
+
+// Removes the frame files in `folder` that an earlier run left: regular
+// files and links (the link, not what it leads to) named like a frame.
+// Anything else of such a name (a folder, a pipe) is left to the frame's
+// write, which reports what it cannot write.
+void remove_earlier_frames(const std::string& folder) {
+  for (std::int32_t k = 1; k <= kMaxFrames; ++k) {
+    const std::string name = frame_file_name(folder, k);
+    std::error_code ec;
+    const auto type = std::filesystem::symlink_status(name, ec).type();
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::symlink) continue;
+    if (!std::filesystem::remove(name, ec)) console::fail(console::ErrorCode::kWriteFailed, "WRITE", name);
+  }
+}
+
 }  // namespace
 
 PictureLog::PictureLog(const PictureRequest& request) : keep_frames_(request.frames.has_value()) {}
@@ -326,13 +359,25 @@ std::string frame_file_name(const std::string& folder, std::int32_t iter) {
   return folder + "/" + name;
 }
 
+std::string refuse_request(const PictureRequest& request) {
+  if (!request.picture || !request.frames) return "";
+  for (std::int32_t k = 1; k <= kMaxFrames; ++k) {
+    const std::string frame = frame_file_name(*request.frames, k);
+    if (same_file(*request.picture, frame)) {
+      return "option '--picture' names the frame file '" + frame + "' of option '--frames'";
+    }
+  }
+  return "";
+}
+
 void write_pictures(const PictureRequest& request, const PictureLog& log, const FlowState& net) {
+  // A folder that cannot be made shows as the first file in it that cannot
+  // be written, with that file's name in the report.
+  std::error_code ignored;
+  if (request.frames) std::filesystem::create_directory(*request.frames, ignored);
   if (request.picture) console::write_whole_file(*request.picture, final_picture(net));
   if (!request.frames) return;
-  // A folder that cannot be made shows as the first frame that cannot be
-  // written, with that file's name in the report.
-  std::error_code ignored;
-  std::filesystem::create_directory(*request.frames, ignored);
+  remove_earlier_frames(*request.frames);
   NodeMatrix flow{};  // the flows of the first search: all zero
   for (const Frame& f : log.frames()) {
     console::write_whole_file(frame_file_name(*request.frames, f.iter),

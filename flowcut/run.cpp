@@ -24,6 +24,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   const std::string wrong = console::parse_name_options(args, options);
   if (!wrong.empty()) return console::command_line_error(err, "flowcut", wrong);
   const PictureRequest request{options[0].value, options[1].value};
+  const std::string clash = refuse_request(request);
+  if (!clash.empty()) return console::command_line_error(err, "flowcut", clash);
 
   console::Console con(in, out, terminal);
   FlowState net;

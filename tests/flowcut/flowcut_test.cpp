@@ -1,8 +1,12 @@
 // flowcut's pure helpers, the record layout at the wrap boundaries, the
 // dialogue on a terminal, hostile input, and the bound on the frames.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -182,6 +186,62 @@ TEST(FlowcutPictures, FramesStopAtTheBoundAndTheLastSaysSo) {
   flowcut::PictureLog picture_only(flowcut::PictureRequest{"net.dot", std::nullopt});
   picture_only.labels_shown({.iter = net.iter, .p = net.p, .eps = net.eps});
   EXPECT_TRUE(picture_only.frames().empty());
+}
+
+// A picture whose name leads to one of the frame files is refused before
+// anything is read or written, however the name reaches it; other names in
+// or beside the folder are taken.
+TEST(FlowcutPictures, PictureNamingAFrameIsRefused) {
+  namespace fs = std::filesystem;
+  char tmpl[] = "/tmp/flowcut_clash.XXXXXX";
+  ASSERT_NE(::mkdtemp(tmpl), nullptr);
+  const std::string d = tmpl;
+  fs::create_directories(d + "/fr");
+  fs::create_directories(d + "/sub");
+  fs::create_directory_symlink(d + "/fr", d + "/frlink");
+  const std::string old_frame = "a frame of an earlier run\n";
+  { std::ofstream(d + "/fr/iter-001.dot") << old_frame; }
+  fs::create_symlink(d + "/fr/iter-001.dot", d + "/net.dot");
+
+  struct Case {
+    std::string frames;
+    std::string picture;
+    std::string clash;  // the frame named in the refusal, empty when taken
+  };
+  const Case cases[] = {
+      {d + "/fr", d + "/fr/iter-001.dot", d + "/fr/iter-001.dot"},
+      {d + "/fr", d + "/fr/./iter-002.dot", d + "/fr/iter-002.dot"},
+      {d + "/fr", d + "/sub/../fr/iter-999.dot", d + "/fr/iter-999.dot"},
+      {d + "/fr", d + "/frlink/iter-003.dot", d + "/fr/iter-003.dot"},
+      {d + "/fr", d + "/net.dot", d + "/fr/iter-001.dot"},
+      {d + "/fr/", d + "/fr//iter-004.dot", d + "/fr/iter-004.dot"},
+      {d + "/frlink", d + "/fr/iter-005.dot", d + "/frlink/iter-005.dot"},
+      {d + "/new", d + "/./new/iter-001.dot", d + "/new/iter-001.dot"},
+      {d + "/fr", d + "/fr/iter-1000.dot", ""},
+      {d + "/fr", d + "/fr/iter-000.dot", ""},
+      {d + "/fr", d + "/fr/net.dot", ""},
+      {d + "/fr", d + "/sub/iter-001.dot", ""},
+  };
+  const std::string input = "1,2\n1,2,1\n0,0,0\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE("--frames " + c.frames + " --picture " + c.picture);
+    const auto r = flowcut_test::run_flowcut(input, false, {"--frames", c.frames, "--picture", c.picture});
+    if (c.clash.empty()) {
+      EXPECT_EQ(r.status, 0);
+      EXPECT_EQ(r.err, "");
+      EXPECT_TRUE(fs::is_regular_file(c.picture));
+      fs::remove(c.picture);
+      continue;
+    }
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "flowcut: option '--picture' names the frame file '" + c.clash +
+                         "' of option '--frames'\nTry 'flowcut --help'.\n");
+    std::ifstream kept(d + "/fr/iter-001.dot");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), old_frame);
+    EXPECT_FALSE(fs::exists(d + "/new"));
+  }
+  fs::remove_all(d);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 //   stdout, stderr expected streams (a missing file means empty)
 //   status         expected exit status (missing means 0)
 //   out/           files expected after the run besides the unchanged in/ files
+//   removed        names of in/ files, one a line, that the run must remove
+//                  (optional)
 //
 // Usage: transcript_runner PROGRAM CASE_DIR [--update]
 // --update writes what the run produced as the expected files, for drafting a
@@ -27,6 +29,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -259,6 +262,12 @@ int main(int argc, char** argv) {
   }
   const std::string out = device.empty() ? read_or_empty(out_path) : std::string();
   const std::string err = read_or_empty(err_path);
+  std::vector<std::string> removed;
+  {
+    std::istringstream ss(read_or_empty(case_dir / "removed"));
+    std::string line;
+    while (std::getline(ss, line)) removed.push_back(line);
+  }
   auto in_files = files_below(case_dir / "in");
   auto out_files = files_below(case_dir / "out");
   auto left = files_below(work);
@@ -300,7 +309,11 @@ int main(int argc, char** argv) {
       }
     }
     for (auto& [name, path] : in_files) {
-      if (left.count(name) == 0 && out_files.count(name) == 0) {
+      const bool to_go = std::find(removed.begin(), removed.end(), name) != removed.end();
+      if (to_go && left.count(name) != 0) {
+        std::cout << "KEPT input file " << name << ", which the run must remove\n";
+        ok = false;
+      } else if (!to_go && left.count(name) == 0 && out_files.count(name) == 0) {
         std::cout << "REMOVED input file " << name << "\n";
         ok = false;
       }
