@@ -20,6 +20,7 @@ std::string_view error_message(ErrorCode code) {
     case ErrorCode::kWriteFailed: return "write error";
     case ErrorCode::kReadFailed: return "read error";
     case ErrorCode::kRecordTooLong: return "record too long";
+    case ErrorCode::kFileInUse: return "file already open for reading";
   }
   return "unknown error";
 }

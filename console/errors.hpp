@@ -25,6 +25,7 @@ enum class ErrorCode : int {
   kWriteFailed = 6601,
   kReadFailed = 6602,
   kRecordTooLong = 6603,  // a record beyond kMaxRecordLength
+  kFileInUse = 6604,      // a file to be written that the run reads
 };
 
 // The message of a run-time error, as the report shows it.

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "console/errors.hpp"
-#include "console/files.hpp"
+#include "console/output_file.hpp"
 #include "flowcut/report.hpp"
 
 namespace flowcut {

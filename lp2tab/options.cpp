@@ -1,6 +1,8 @@
 // lp2tab: the command line.
 #include "lp2tab/options.hpp"
 
+#include "console/output_file.hpp"
+
 namespace lp2tab {
 
 std::string parse_options(const std::vector<std::string>& args, Options& o) {
@@ -43,6 +45,9 @@ std::string parse_options(const std::vector<std::string>& args, Options& o) {
     have_path = true;
   }
   if (!have_path || o.path.empty()) return "no model file named";
+  // The legend would replace the model it describes.
+  if (o.legend && console::same_file(*o.legend, o.path))
+    return "option '--legend' names the model file '" + o.path + "'";
   return {};
 }
 

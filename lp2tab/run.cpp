@@ -3,7 +3,7 @@
 
 #include "console/cli.hpp"
 #include "console/errors.hpp"
-#include "console/files.hpp"
+#include "console/output_file.hpp"
 #include "lp2tab/convert.hpp"
 #include "lp2tab/dialogue.hpp"
 #include "lp2tab/failure.hpp"

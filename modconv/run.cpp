@@ -22,7 +22,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   console::Console con(in, out, terminal);
   FileBinder binder(args, con);
   ModelFile model_file(binder, con);
-  MpsFile mps_file(binder, con);
+  MpsFile mps_file(binder, con, model_file);
   const auto model = std::make_unique<Model>();
   return console::run_program(con, err, [&] { convert(*model, con, model_file, mps_file); });
 }

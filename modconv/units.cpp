@@ -3,6 +3,7 @@
 #include "modconv/units.hpp"
 
 #include "console/files.hpp"
+#include "console/output_file.hpp"
 
 namespace modconv {
 namespace {
@@ -36,6 +37,10 @@ void ModelFile::bind() {
   name_ = binder_.bind(kModelUnit);
   console_ = console::is_console_name(name_);
   if (!console_) file_ = console::open_input_file(name_);
+}
+
+bool ModelFile::reads_file(const std::string& name) const {
+  return bound_ && !console_ && console::same_file(name_, name);
 }
 
 int ModelFile::refill_and_next_byte() {
@@ -78,13 +83,15 @@ void ModelFile::read(std::array<char, kLastCol + 3>& line) {
   if (last == '\r' && n <= static_cast<std::size_t>(kLastCol)) line[n] = ' ';
 }
 
-MpsFile::MpsFile(FileBinder& binder, console::Console& con) : binder_(binder), con_(con) {}
+MpsFile::MpsFile(FileBinder& binder, console::Console& con, const ModelFile& model)
+    : binder_(binder), con_(con), model_(model) {}
 
 void MpsFile::record(std::string_view rec, bool /*continue_mark*/) {
   if (!bound_) {
     bound_ = true;
     name_ = binder_.bind(kMpsUnit);
     console_ = console::is_console_name(name_);
+    if (!console_ && model_.reads_file(name_)) console::fail(console::ErrorCode::kFileInUse, "WRITE", name_);
     // The file of a model at every capacity is about 200 kB: its records
     // grow in place, without copies (pages not written are never touched).
     if (!console_) records_.reserve(kMpsRoom);

@@ -42,6 +42,8 @@ class ModelFile {
   // Puts the next record's first 79 characters in LINE(1..79), blanks after
   // a shorter record. The end of the file raises "end of file encountered".
   void read(std::array<char, kLastCol + 3>& line);
+  // True once bound to a disk file that `name` leads to as well.
+  bool reads_file(const std::string& name) const;
 
  private:
   void bind();
@@ -68,12 +70,14 @@ class ModelFile {
 // Room reserved for the records of an MPS file.
 inline constexpr std::size_t kMpsRoom = std::size_t{1} << 18;
 
-// Unit 24. The first record binds it. Records for a disk file are kept
-// until `close`, which creates or replaces the file with all of them; on
-// the console they are written at once, with line control.
+// Unit 24. The first record binds it; a name that leads to the model file
+// is refused ("file already open for reading", F6604), the model left as it
+// is. Records for a disk file are kept until `close`, which creates or
+// replaces the file with all of them; on the console they are written at
+// once, with line control.
 class MpsFile : public console::RecordSink {
  public:
-  MpsFile(FileBinder& binder, console::Console& con);
+  MpsFile(FileBinder& binder, console::Console& con, const ModelFile& model);
   void record(std::string_view rec, bool continue_mark = false) override;
   // Writes the file; a failing write raises the WRITE report.
   void close();
@@ -81,6 +85,7 @@ class MpsFile : public console::RecordSink {
  private:
   FileBinder& binder_;
   console::Console& con_;
+  const ModelFile& model_;
   bool bound_ = false;
   bool console_ = false;
   std::string name_;

@@ -7,6 +7,7 @@
 
 #include "console/cli.hpp"
 #include "console/console.hpp"
+#include "console/output_file.hpp"
 
 namespace tabsolve {
 
@@ -15,7 +16,7 @@ std::string parse_document_options(const std::vector<std::string>& args, Documen
   std::string wrong = console::parse_name_options(args, names);
   if (!wrong.empty()) return wrong;
   // Both documents in one file would leave neither readable.
-  if (names[0].value && names[1].value && *names[0].value == *names[1].value) {
+  if (names[0].value && names[1].value && console::same_file(*names[0].value, *names[1].value)) {
     return "options '--html' and '--latex' name the same file";
   }
   options.html = std::move(names[0].value);

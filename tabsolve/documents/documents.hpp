@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console/files.hpp"
+#include "console/output_file.hpp"
 #include "tabsolve/documents/document.hpp"
 #include "tabsolve/run_events.hpp"
 

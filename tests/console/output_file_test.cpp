@@ -1,6 +1,8 @@
 // A run's disk file is all or nothing: the old file stays as it was until
 // the new one is whole, then the new one takes its name with the old
 // permissions and owner; what is no regular file is written as it is.
+#include "console/output_file.hpp"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,15 +11,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "console/errors.hpp"
-#include "console/files.hpp"
 
 namespace {
 
@@ -78,26 +81,45 @@ ErrorCode report_of(const std::function<void()>& f, const std::string& name) {
   return ErrorCode::kSubscriptOutOfRange;
 }
 
+// The new file takes the old one's permissions, less the set-user and
+// set-group bits that a plain write would have cleared; while it is
+// written, the hidden file is readable by its owner alone.
 TEST_F(OutputFileTest, ReplacesTheFileWholeWithItsPermissions) {
-  for (const mode_t mode : {0600, 0640, 0755, 04751}) {
+  struct Case {
+    mode_t old_mode;
+    mode_t new_mode;
+  };
+  for (const Case c : {Case{0600, 0600}, Case{0640, 0640}, Case{0755, 0755}, Case{04751, 0751},
+                       Case{02755, 0755}, Case{06755, 0755}}) {
     const std::string p = at("out.mps");
-    put(p, "OLD FILE\n", mode);
+    put(p, "OLD FILE\n", c.old_mode);
     {
       OutputFile f(p);
       f.write("NEW ");
       EXPECT_EQ(contents(p), "OLD FILE\n") << "the old file stays until the commit";
+      std::set<std::string> hidden = names();
+      hidden.erase("out.mps");
+      ASSERT_EQ(hidden.size(), 1u);
+      EXPECT_EQ(mode_of(at(*hidden.begin())), 0600u) << "while written, for mode " << std::oct << c.old_mode;
       f.write("FILE\n");
       f.commit();
     }
     EXPECT_EQ(contents(p), "NEW FILE\n");
-    EXPECT_EQ(mode_of(p), mode);
+    EXPECT_EQ(mode_of(p), c.new_mode) << "for mode " << std::oct << c.old_mode;
     EXPECT_EQ(names(), std::set<std::string>{"out.mps"});
   }
 }
 
 TEST_F(OutputFileTest, NewFileTakesTheUmask) {
   const mode_t old_mask = ::umask(027);
-  console::write_whole_file(at("new.mps"), "NEW\n");
+  {
+    OutputFile f(at("new.mps"));
+    f.write("NEW\n");
+    const std::set<std::string> hidden = names();
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(mode_of(at(*hidden.begin())), 0600u) << "while written";
+    f.commit();
+  }
   ::umask(old_mask);
   EXPECT_EQ(contents(at("new.mps")), "NEW\n");
   EXPECT_EQ(mode_of(at("new.mps")), 0640);
@@ -155,20 +177,34 @@ TEST_F(OutputFileTest, SymbolicLinkLeadsToTheFileReplaced) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "sub"), fs::directory_iterator()), 2);
 }
 
-// A device, and the name of an open descriptor (as /dev/stdout is), are
-// written as they are: nothing is created beside them, and a descriptor's
-// file is the one written, not replaced.
+// A device is written as it is, and nothing is created beside it. The name
+// of an open descriptor (as /dev/stdout is) is written through that
+// descriptor, at its offset after what the process wrote there, and its file
+// is neither replaced nor opened again from its start.
 TEST_F(OutputFileTest, DevicesAndDescriptorsWrittenDirectly) {
-  put(at("held.txt"), "OLD CONTENTS\n");
-  const int fd = ::open(at("held.txt").c_str(), O_RDONLY);
-  ASSERT_GE(fd, 0);
-  console::write_whole_file("/proc/self/fd/" + std::to_string(fd), "NEW\n");
-  struct stat st {};
-  ASSERT_EQ(::fstat(fd, &st), 0);
-  ::close(fd);
-  EXPECT_EQ(st.st_size, 4) << "the descriptor's own file was written";
-  EXPECT_EQ(contents(at("held.txt")), "NEW\n");
-  EXPECT_EQ(names(), std::set<std::string>{"held.txt"});
+  for (const std::string folder : {"/proc/self/fd/", "/dev/fd/"}) {
+    put(at("held.txt"), "");
+    const int fd = ::open(at("held.txt").c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "before\n", 7), 7);
+    {
+      OutputFile f(folder + std::to_string(fd));
+      f.write("NEW\n");
+      EXPECT_EQ(contents(at("held.txt")), "before\n") << "written at the commit";
+      f.commit();
+    }
+    EXPECT_EQ(::write(fd, "after\n", 6), 6);
+    ::close(fd);
+    EXPECT_EQ(contents(at("held.txt")), "before\nNEW\nafter\n") << folder;
+    EXPECT_EQ(names(), std::set<std::string>{"held.txt"});
+  }
+  // A descriptor open for reading only cannot be written through.
+  const int ro = ::open(at("held.txt").c_str(), O_RDONLY);
+  ASSERT_GE(ro, 0);
+  const std::string ro_name = "/dev/fd/" + std::to_string(ro);
+  EXPECT_EQ(report_of([&] { console::write_whole_file(ro_name, "x"); }, ro_name), ErrorCode::kWriteFailed);
+  ::close(ro);
+  EXPECT_EQ(contents(at("held.txt")), "before\nNEW\nafter\n");
 
   auto dev_names = [] {
     std::set<std::string> s;
@@ -180,6 +216,98 @@ TEST_F(OutputFileTest, DevicesAndDescriptorsWrittenDirectly) {
   EXPECT_EQ(report_of([] { console::write_whole_file("/dev/full", "bytes\n"); }, "/dev/full"),
             ErrorCode::kWriteFailed);
   EXPECT_EQ(dev_names(), before);
+}
+
+// When the hidden file cannot be made for a reason other than the rights of
+// the folder (here the process's last free descriptor taken by the old
+// file's own open; a full disk or a file system out of inodes are alike),
+// the old file is not written in place: it is left byte for byte, and the
+// failed write is reported.
+TEST_F(OutputFileTest, NoHiddenFileForWantOfRoomKeepsTheOldFile) {
+  const std::string old = "OLD FILE\n";
+  put(at("out.mps"), old, 0640);
+  std::vector<int> taken;
+  for (int fd = ::dup(0); fd >= 0; fd = ::dup(0)) taken.push_back(fd);
+  ASSERT_EQ(errno, EMFILE);
+  ::close(taken.back());
+  taken.pop_back();
+  bool failed = false;
+  {
+    OutputFile f(at("out.mps"));
+    f.write("NEW FILE\n");
+    failed = f.failed();
+    for (int fd : taken) ::close(fd);
+    EXPECT_EQ(report_of([&] { f.commit(); }, at("out.mps")), ErrorCode::kWriteFailed);
+  }
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(contents(at("out.mps")), old);
+  EXPECT_EQ(mode_of(at("out.mps")), 0640u);
+  EXPECT_EQ(names(), std::set<std::string>{"out.mps"});
+}
+
+// A link in a sticky folder that all may write to is followed only when
+// the system itself would follow it: when it is the user's own or the
+// folder owner's. Another user's link there is refused as a file that
+// cannot be opened, and the file it points to is left alone. Run as root,
+// who alone can give a link to another user.
+TEST_F(OutputFileTest, PlantedLinkInStickyFolderRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a link to another user";
+  constexpr uid_t kFolderOwner = 65534;
+  constexpr uid_t kOther = 1234;
+  fs::create_directory(dir_ / "tmp");
+  ASSERT_EQ(::chown((dir_ / "tmp").c_str(), kFolderOwner, kFolderOwner), 0);
+  struct Case {
+    uid_t link_owner;
+    mode_t folder_mode;
+    bool refused;
+  };
+  for (const Case c : {Case{kOther, 01777, true}, Case{0, 01777, false}, Case{kFolderOwner, 01777, false},
+                       Case{kOther, 0777, false}, Case{kOther, 01775, false}}) {
+    ::chmod((dir_ / "tmp").c_str(), c.folder_mode);
+    put(at("precious"), "ROOT'S\n", 0600);
+    const std::string link = at("tmp/out.mps");
+    fs::remove(link);
+    fs::create_symlink(at("precious"), link);
+    ASSERT_EQ(::lchown(link.c_str(), c.link_owner, c.link_owner), 0);
+    if (c.refused) {
+      EXPECT_EQ(report_of([&] { console::write_whole_file(link, "NEW\n"); }, link), ErrorCode::kOpenFailed);
+      EXPECT_EQ(contents(at("precious")), "ROOT'S\n");
+    } else {
+      console::write_whole_file(link, "NEW\n");
+      EXPECT_EQ(contents(at("precious")), "NEW\n")
+          << "link of " << c.link_owner << " in a folder of mode " << std::oct << c.folder_mode;
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+  }
+}
+
+// Two names of one file: the same file where it exists (through "./", a
+// folder and back, a link), the same place in a resolved folder where it
+// does not exist yet (also through a link to it).
+TEST_F(OutputFileTest, SameFileUnderTwoNames) {
+  fs::create_directory(dir_ / "sub");
+  put(at("x"), "X\n");
+  put(at("y"), "X\n");
+  fs::create_symlink("x", dir_ / "link-to-x");
+  fs::create_symlink("sub/later", dir_ / "link-to-later");
+  struct Case {
+    std::string a;
+    std::string b;
+    bool same;
+  };
+  const std::string d = dir_.string();
+  for (const Case& c :
+       {Case{d + "/x", d + "/x", true}, Case{d + "/x", d + "/./x", true},
+        Case{d + "/x", d + "/sub/../x", true}, Case{d + "/x", d + "/link-to-x", true},
+        Case{d + "/x", d + "/y", false}, Case{d + "/x", d + "/new", false},
+        Case{d + "/new", d + "/./new", true}, Case{d + "/new", d + "/sub/../new", true},
+        Case{d + "/new", d + "/other", false}, Case{d + "/new", d + "/sub/new", false},
+        Case{d + "/link-to-later", d + "/sub/later", true}, Case{d + "/missing/a", d + "/missing/a", true},
+        Case{d + "/missing/a", d + "/missing/b", false}}) {
+    EXPECT_EQ(console::same_file(c.a, c.b), c.same) << c.a << " and " << c.b;
+    EXPECT_EQ(console::same_file(c.b, c.a), c.same) << c.b << " and " << c.a;
+  }
 }
 
 TEST_F(OutputFileTest, MissingFolderCreatesNothing) {

@@ -1,5 +1,7 @@
 // The process-level streams: a standard descriptor closed at start stays
 // unusable, and no file opened by the run takes its place.
+#include "console/std_streams.hpp"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,8 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-
-#include "console/files.hpp"
 
 namespace {
 

@@ -8,9 +8,10 @@
 //   stdin          standard input (optional; without it standard input is empty)
 //   stdout-device  "/dev/full" or "closed": standard output goes there and is not compared
 //   file-size-limit  a number of bytes (optional): the program runs under
-//                  setrlimit(RLIMIT_FSIZE) with SIGXFSZ ignored, so a write
-//                  that would take a file beyond it fails with EFBIG, as on
-//                  a full disk. Standard output and error then go through
+//                  setrlimit(RLIMIT_FSIZE), with SIGXFSZ at its default as a
+//                  shell leaves it: the program itself must turn a write
+//                  beyond the limit into a failed write (EFBIG), as on a
+//                  full disk. Standard output and error then go through
 //                  pipes, which the limit does not touch, so only the files
 //                  the program writes itself meet it.
 //   in/            input files copied into the directory before the run
@@ -191,7 +192,7 @@ int main(int argc, char** argv) {
     }
     int err_fd = limited ? pipes[1][1] : ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (limited) {
-      ::signal(SIGXFSZ, SIG_IGN);  // stays ignored across execv
+      ::signal(SIGXFSZ, SIG_DFL);
       const struct rlimit rl = {size_limit, size_limit};
       if (::setrlimit(RLIMIT_FSIZE, &rl) != 0) _exit(126);
     }

@@ -1,6 +1,6 @@
 // A small dialogue on the console, used to watch the terminal behaviour.
 #include "console/console.hpp"
-#include "console/files.hpp"
+#include "console/std_streams.hpp"
 
 namespace {
 
