@@ -33,7 +33,7 @@ class BasisWatch {
   // twice). Every place of the table holds it to begin with.
   void start(const BasisList& BASIS, std::int32_t M) {
     current_ = Columns{};
-    const std::int32_t rows = M < MMAX ? M : MMAX;
+    const std::int32_t rows = Tableau::rows_within(M);
     for (std::int32_t i = 1; i <= rows; ++i) current_.add(BASIS(i));
     recent_.fill(current_);
     oldest_ = 0;
@@ -50,7 +50,7 @@ class BasisWatch {
       // An entering column that is basic already (only rounding beyond any
       // finite tableau could do that): the set is the list's, counted anew.
       next = Columns{};
-      const std::int32_t rows = M < MMAX ? M : MMAX;
+      const std::int32_t rows = Tableau::rows_within(M);
       for (std::int32_t i = 1; i <= rows; ++i) next.add(i == IPIV ? JPIV : BASIS(i));
     } else {
       next.remove(BASIS(IPIV));

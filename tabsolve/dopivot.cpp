@@ -48,6 +48,22 @@ bool column_is_finite(const Tableau& A, std::int32_t rows, std::int32_t J) {
   return finite;
 }
 
+// Sets kept[J], for the columns 0..columns, to whether this pivot leaves
+// every value of column J as it is, so that the column may be written
+// without a new change stamp (Tableau::column_keeping_stamp). The invariant
+// the printer's kept cells rest on: kept[J] only if every entry of column J
+// after the pivot equals the one before (a zero may change its sign, which
+// no printed form shows). It holds for a column with an exact zero in the
+// pivot row when the pivot value and the pivot column are finite: the
+// division gives a zero, and each update adds a zero product. The pivot
+// column itself is never one of them: its pivot entry is not zero.
+void columns_keeping_values(const Tableau& A, std::int32_t rows, std::int32_t columns, std::int32_t IPIV,
+                            std::int32_t JPIV, double VPIV, std::array<bool, NMAX + 1>& kept) {
+  kept.fill(false);
+  if (!std::isfinite(VPIV) || !column_is_finite(A, rows, JPIV)) return;
+  for (std::int32_t J = 0; J <= columns; ++J) kept[static_cast<std::size_t>(J)] = A.column(J)[IPIV] == 0.0;
+}
+
 }  // namespace
 
 void DOPIVOT(const Precision& PRECISION, std::int32_t N, std::int32_t M, Tableau& A, BasisList& BASIS,
@@ -55,20 +71,12 @@ void DOPIVOT(const Precision& PRECISION, std::int32_t N, std::int32_t M, Tableau
   const double VPIV = A(IPIV, JPIV);
   if (ZERO(VPIV, PRECISION.EPS)) console::stop(kPivotTooSmall);
 
-  // A column with an exact zero in the pivot row keeps its values when the
-  // pivot value and the pivot column are finite: the division gives a zero,
-  // and each update adds a zero product. Such columns are written without a
-  // new version, so that the printer reuses their texts (the pivot column
-  // itself is not one of them: its pivot entry is not zero).
-  const std::int32_t columns = N < NMAX ? N : NMAX;
-  const std::int32_t rows = M < MMAX ? M : MMAX;
-  std::array<bool, NMAX + 1> kept{};
-  if (std::isfinite(VPIV) && column_is_finite(A, rows, JPIV)) {
-    for (std::int32_t J = 0; J <= columns; ++J)
-      kept[static_cast<std::size_t>(J)] = std::as_const(A).column(J)[IPIV] == 0.0;
-  }
+  const std::int32_t columns = Tableau::columns_within(N);
+  const std::int32_t rows = Tableau::rows_within(M);
+  std::array<bool, NMAX + 1> kept;
+  columns_keeping_values(A, rows, columns, IPIV, JPIV, VPIV, kept);
   auto writable = [&A, &kept](std::int32_t J) {
-    return kept[static_cast<std::size_t>(J)] ? A.column_keeping_values(J) : A.column(J);
+    return kept[static_cast<std::size_t>(J)] ? A.column_keeping_stamp(J) : A.column(J);
   };
 
   // The saved VPIV divides the whole row, also after column JPIV is passed.

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "tabsolve/tableau.hpp"
+#include "tabsolve/run_state.hpp"
 
 namespace tabsolve {
 

@@ -18,6 +18,24 @@ namespace tabsolve {
 // Width of a cell.
 inline constexpr std::size_t kCellWidth = 7;
 
+// A warning of the fraction display, kept until the tableau line of its
+// cell has been written. (No member initializers: the printer's room for
+// the warnings of every cell of a tableau is not cleared value by value;
+// only the entries counted are ever read.)
+struct CellWarning {
+  double X;
+  std::int32_t NUM;
+  std::int32_t DEN;
+  double ERRMIN;
+  std::int32_t at;  // the place of its value in the run of values PUTVAL was given
+};
+
+// Warnings of a run of cells, in order: list[0..count).
+struct CellWarnings {
+  std::array<CellWarning, static_cast<std::size_t>(NMAX + 1)> list;
+  std::int32_t count = 0;
+};
+
 // The fraction found for a value.
 struct Fraction {
   double X = 0.0;         // magnitude of the value
@@ -72,11 +90,11 @@ using RowValues = std::array<double, static_cast<std::size_t>(NMAX + 2)>;
 // time and without branches on the values, so that a run's values go
 // through the processor side by side; put_searched_cell the others.
 // values[from + count] is read too, so it must be set (to any value).
-// With `searched`, searched[k] tells whether the cell of values[from + k]
-// took put_searched_cell (the only way to a warning).
+// Gives true when the quick cases settled every cell (then none of them has
+// a warning: put_searched_cell is the only way to one).
 // Inline, so that the printer's calls are worked out in its own loop.
-inline void PUTVAL(const Precision& PRECISION, const RowValues& values, std::int32_t from, std::int32_t count,
-                   std::int32_t marked, char* cells, CellWarnings& warnings, bool* searched = nullptr,
+inline bool PUTVAL(const Precision& PRECISION, const RowValues& values, std::int32_t from, std::int32_t count,
+                   std::int32_t marked, char* cells, CellWarnings& warnings,
                    std::size_t stride = kCellWidth) {
   // No member initializers in QuickFraction: nothing is cleared here.
   std::array<putval_table::QuickFraction, std::tuple_size_v<RowValues>> quick;
@@ -84,12 +102,13 @@ inline void PUTVAL(const Precision& PRECISION, const RowValues& values, std::int
   putval_table::quick_fractions(first, count, quick);
   // The quick cases rest on every error being below RINF.
   const bool quick_allowed = PRECISION.RINF > 1.0;
+  bool all_settled = true;
   char* cell = cells;
   for (std::int32_t k = 0; k < count; ++k) {
     const putval_table::QuickFraction q = quick[static_cast<std::size_t>(k)];
     const bool is_marked = from + k == marked;
     const bool settled = quick_allowed && q.DEN != 0;
-    if (searched != nullptr) searched[k] = !settled;
+    all_settled = all_settled && settled;
     if (settled) {
       putval_table::put_blank_cell(cell, q.NUM, q.DEN);
       if (is_marked) cell[putval_table::marker_place(q.DEN)] = '*';
@@ -98,6 +117,7 @@ inline void PUTVAL(const Precision& PRECISION, const RowValues& values, std::int
     }
     cell += stride;
   }
+  return all_settled;
 }
 
 // Writes the warnings, one free-format record " convert-warning:

@@ -10,7 +10,7 @@
 #include "console/errors.hpp"
 #include "tabsolve/documents/documents.hpp"
 #include "tabsolve/driver.hpp"
-#include "tabsolve/tableau.hpp"
+#include "tabsolve/run_state.hpp"
 #include "tabsolve/usage.hpp"
 
 namespace tabsolve {

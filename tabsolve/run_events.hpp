@@ -11,7 +11,7 @@
 
 #include "console/errors.hpp"
 #include "tabsolve/findpivot.hpp"
-#include "tabsolve/tableau.hpp"
+#include "tabsolve/run_state.hpp"
 
 namespace tabsolve {
 

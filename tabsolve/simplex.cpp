@@ -67,7 +67,7 @@ void check_tableau(console::RecordSink& out, const Precision& PRECISION, std::in
   }
   // A row past MMAX gets the subscript report of A(I, J), after the rows
   // within the bounds were checked.
-  const std::int32_t rows = M < MMAX ? M : MMAX;
+  const std::int32_t rows = Tableau::rows_within(M);
   for (std::int32_t II = 1; II <= M; ++II) {
     const std::int32_t J = BASIS(II);
     const double* column = A.column(J);

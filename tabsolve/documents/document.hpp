@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tabsolve/run_events.hpp"
-#include "tabsolve/tableau.hpp"
+#include "tabsolve/run_state.hpp"
 
 namespace tabsolve {
 

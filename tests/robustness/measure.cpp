@@ -19,7 +19,7 @@
 #include "console/console.hpp"
 #include "flowcut/run.hpp"
 #include "tabsolve/driver.hpp"
-#include "tabsolve/tableau.hpp"
+#include "tabsolve/run_state.hpp"
 
 namespace robustness {
 namespace {

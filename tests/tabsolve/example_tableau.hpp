@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "tabsolve/tableau.hpp"
+#include "tabsolve/run_state.hpp"
 
 namespace tabsolve {
 

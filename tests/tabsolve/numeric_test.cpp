@@ -171,8 +171,8 @@ TEST(Putval, CellsAtAStrideTouchNothingBetween) {
   std::copy(column.begin(), column.end(), values.begin());
   std::string lines(kStride * column.size(), '#');
   CellWarnings warnings;
-  PUTVAL(Precision{}, values, 0, static_cast<std::int32_t>(column.size()), 2, lines.data(), warnings, nullptr,
-         kStride);
+  EXPECT_FALSE(PUTVAL(Precision{}, values, 0, static_cast<std::int32_t>(column.size()), 2, lines.data(),
+                      warnings, kStride));
   std::string want;
   for (std::size_t k = 0; k < column.size(); ++k) {
     want += k == 2 ? "  5/2* " : shown(column[k]).cell;
@@ -181,6 +181,31 @@ TEST(Putval, CellsAtAStrideTouchNothingBetween) {
   EXPECT_EQ(lines, want);
   ASSERT_EQ(warnings.count, 1);
   EXPECT_EQ(warnings.list[0].at, 3);  // the place of 0.0037 in the run
+}
+
+// PUTVAL's answer is what lets the printer keep a column's cells: true only
+// when no cell of the run went to the search, so none can have a warning.
+TEST(Putval, TellsWhetherTheQuickCasesSettledEveryCell) {
+  struct Case {
+    std::vector<double> column;
+    bool quick_only;
+  };
+  const std::vector<Case> cases = {
+      {{0.0, -3.0, 2.5, 7.0 / 12.0, 1000.0}, true},
+      {{0.0, -3.0, 0.0037}, false},  // a warning
+      {{1.0e30, 1.0}, false},        // too large for a fraction
+      {{-0.0}, true},
+  };
+  for (const Case& c : cases) {
+    RowValues values{};
+    std::copy(c.column.begin(), c.column.end(), values.begin());
+    std::string cells(kCellWidth * c.column.size(), '#');
+    CellWarnings warnings;
+    EXPECT_EQ(PUTVAL(Precision{}, values, 0, static_cast<std::int32_t>(c.column.size()), -1, cells.data(),
+                     warnings),
+              c.quick_only)
+        << c.column.back();
+  }
 }
 
 TEST(Putval, WarningRecord) {

@@ -17,7 +17,7 @@
 #include "console/cli.hpp"
 #include "console/console.hpp"
 #include "tabsolve/driver.hpp"
-#include "tabsolve/tableau.hpp"
+#include "tabsolve/run_state.hpp"
 #include "tests/tabsolve/tabsolve_run.hpp"
 
 namespace tabsolve {

@@ -16,7 +16,7 @@
 #include "console/errors.hpp"
 #include "tabsolve/dopivot.hpp"
 #include "tabsolve/findpivot.hpp"
-#include "tabsolve/tableau.hpp"
+#include "tabsolve/run_state.hpp"
 #include "tabsolve/tolerance.hpp"
 
 namespace tabsolve {
@@ -351,15 +351,15 @@ TEST_F(DoPivot, SameEntriesAsRowByRowOnRandomTableaux) {
     }
     ASSERT_EQ(stopped, cleared ? "(no stop)" : " dopiv: error 2 ????") << "round " << round;
     if (!cleared) continue;
-    // A column written without a new version kept its values (the printer
+    // A column written without a new change stamp kept its values (the printer
     // then reuses its cells).
     const Tableau& after = S->A;
     for (std::int32_t J = 0; J <= NMAX; ++J) {
-      if (after.version(J) != std::as_const(*before).version(J)) continue;
+      if (after.change_stamp(J) != std::as_const(*before).change_stamp(J)) continue;
       if (J <= N) ++kept_columns;
       for (std::int32_t I = 0; I <= MMAX; ++I) {
         ASSERT_TRUE(same_value(after(I, J), std::as_const(*before)(I, J)))
-            << "round " << round << " A(" << I << "," << J << ") kept its version";
+            << "round " << round << " A(" << I << "," << J << ") kept its change stamp";
       }
     }
     for (std::int32_t I = 0; I <= MMAX; ++I) {

@@ -193,7 +193,7 @@ TEST(Tabprint, KeptCellsAsPrintedAfresh) {
       const std::int32_t IPIV = pick(0, M);
       const std::int32_t JPIV = pick(-1, N + 1);
       for (std::int32_t J = 0; J <= N; ++J) {
-        if (S->print.kept.version[static_cast<std::size_t>(J)] == std::as_const(S->A).version(J)) ++reused;
+        if (S->print.kept.stamp[static_cast<std::size_t>(J)] == std::as_const(S->A).change_stamp(J)) ++reused;
       }
       auto fresh = std::make_unique<PrintScratch>();
       const std::string want = print_with(*fresh, *S, M, N, IPIV, JPIV);

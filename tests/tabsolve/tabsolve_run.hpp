@@ -9,7 +9,7 @@
 #include "console/cli.hpp"
 #include "console/console.hpp"
 #include "tabsolve/driver.hpp"
-#include "tabsolve/tableau.hpp"
+#include "tabsolve/run_state.hpp"
 
 namespace tabsolve_test {
 
