@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "console/output_file.hpp"
+#include "console/standard_input.hpp"
 
 namespace console {
 
@@ -59,7 +60,7 @@ FdInBuf::FdInBuf(int fd) : fd_(fd) { setg(buf_.data(), buf_.data(), buf_.data())
 
 FdInBuf::int_type FdInBuf::underflow() {
   for (;;) {
-    const ssize_t n = ::read(fd_, buf_.data(), buf_.size());
+    const ssize_t n = read_input(fd_, buf_.data(), buf_.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw std::ios_base::failure("read");  // the stream turns this into its bad state
     if (n == 0) return traits_type::eof();
