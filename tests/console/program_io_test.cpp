@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -202,6 +204,176 @@ TEST(ModconvMpsFile, FifoReceivesTheFile) {
   ASSERT_EQ(::lstat((dir.path / "out.mps").c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 3);
+}
+
+// A signal in the middle of a run that writes both documents (tabsolve
+// waiting for its first answer): an interrupt, a termination or a hang-up
+// removes the two hidden files, leaves the old document as it was, and ends
+// the process by that same signal, so that the status a shell sees is the
+// one it always was. A signal ignored at start (nohup's hang-up) stays
+// ignored: the run goes on to the end of its input and writes its documents.
+TEST(Signals, RemoveTheHiddenFilesAndEndTheRunAsBefore) {
+  struct Case {
+    int sig;
+    bool ignored_at_start;
+  };
+  for (const Case c : {Case{SIGINT, false}, Case{SIGTERM, false}, Case{SIGHUP, false}, Case{SIGHUP, true}}) {
+    TempDir dir;
+    std::ofstream(dir.path / "run.html", std::ios::binary) << "OLD\n";
+    int in_pipe[2];
+    ASSERT_EQ(::pipe(in_pipe), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (::chdir(dir.path.c_str()) != 0) _exit(126);
+      const int null_fd = ::open("/dev/null", O_WRONLY);
+      ::dup2(in_pipe[0], 0);
+      ::dup2(null_fd, 1);
+      ::dup2(null_fd, 2);
+      for (int fd : {in_pipe[0], in_pipe[1], null_fd}) ::close(fd);
+      if (c.ignored_at_start) ::signal(c.sig, SIG_IGN);
+      std::string prog = TABSOLVE_PATH;
+      std::vector<std::string> args = {"--html", "run.html", "--latex", "run.tex"};
+      std::vector<char*> argv{prog.data()};
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(prog.c_str(), argv.data());
+      _exit(127);
+    }
+    ::close(in_pipe[0]);
+    auto entries = [&] { return std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()); };
+    // The documents' hidden files are made before the first read.
+    for (int i = 0; i < 1000 && entries() < 3; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(entries(), 3) << "signal " << c.sig;
+    ::kill(pid, c.sig);
+    if (c.ignored_at_start) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      ::close(in_pipe[1]);
+    }
+    int wstatus = 0;
+    ASSERT_EQ(::waitpid(pid, &wstatus, 0), pid);
+    if (!c.ignored_at_start) ::close(in_pipe[1]);
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.path)) left.insert(e.path().filename().string());
+    std::ifstream html(dir.path / "run.html", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << html.rdbuf();
+    if (c.ignored_at_start) {
+      EXPECT_TRUE(WIFEXITED(wstatus));
+      EXPECT_EQ(WEXITSTATUS(wstatus), 1) << "the end of the input";
+      EXPECT_EQ(left, (std::set<std::string>{"run.html", "run.tex"}));
+      EXPECT_NE(bytes.str(), "OLD\n");
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(wstatus) && WTERMSIG(wstatus) == c.sig) << "signal " << c.sig;
+      EXPECT_EQ(left, std::set<std::string>{"run.html"}) << "signal " << c.sig;
+      EXPECT_EQ(bytes.str(), "OLD\n");
+    }
+  }
+}
+
+// Runs `program` with `args` in `dir`, standard input from `input` and
+// standard output on the regular file `out` there; gives the exit status.
+int run_to_file(const std::string& program, const std::vector<std::string>& args, const fs::path& dir,
+                const std::string& input, const std::string& out) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(dir.c_str()) != 0) _exit(126);
+    const int in_fd = ::open(input.c_str(), O_RDONLY);
+    const int out_fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int null_fd = ::open("/dev/null", O_WRONLY);
+    if (in_fd < 0 || out_fd < 0 || null_fd < 0) _exit(126);
+    ::dup2(in_fd, 0);
+    ::dup2(out_fd, 1);
+    ::dup2(null_fd, 2);
+    for (int fd : {in_fd, out_fd, null_fd}) ::close(fd);
+    std::string prog = program;
+    std::vector<std::string> a = args;
+    std::vector<char*> argv{prog.data()};
+    for (auto& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    ::execv(prog.c_str(), argv.data());
+    _exit(127);
+  }
+  int wstatus = 0;
+  ::waitpid(pid, &wstatus, 0);
+  return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+}
+
+std::string bytes_of(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// A program's file named /dev/stdout while standard output is a regular
+// file (`prog --html /dev/stdout > log`): the file is written through the
+// descriptor, after what the program wrote there, so that the log holds
+// the console transcript and the file each whole, in the order the program
+// writes them, and neither overwrites the other. The log is compared with
+// the transcript and the file of a run that names a file of its own.
+TEST(DescriptorNames, StdoutOnAFileHoldsTranscriptAndFileWhole) {
+  struct Case {
+    const char* label;
+    std::string program;
+    std::vector<std::string> args;  // "FILE" stands for the file
+    std::string input;
+    std::size_t after;  // bytes of the transcript written after the file
+  };
+  const std::string examples = EXAMPLES_DIR;
+  // modconv writes its MPS file after its last console record, whose line
+  // the stop's CR LF closes.
+  const std::string stop = "\r\nStop - Program terminated.\r\n";
+  std::vector<Case> cases = {
+      {"modconv: the MPS file before the stop",
+       MODCONV_PATH,
+       {examples + "/example.lp", "FILE"},
+       "/dev/null",
+       stop.size()},
+      {"tabsolve: the HTML after the transcript",
+       TABSOLVE_PATH,
+       {"--html", "FILE"},
+       examples + "/tabsolve-gomory.txt",
+       0},
+      {"tabsolve: the LaTeX after the transcript",
+       TABSOLVE_PATH,
+       {"--latex", "FILE"},
+       examples + "/tabsolve-gomory.txt",
+       0},
+      {"flowcut: the picture after the transcript",
+       FLOWCUT_PATH,
+       {"--picture", "FILE"},
+       examples + "/flowcut-backward.txt",
+       0},
+  };
+#ifdef LP2TAB_PATH
+  cases.push_back({"lp2tab: the legend before the dialogue",
+                   LP2TAB_PATH,
+                   {"--legend", "FILE", examples + "/example.mps"},
+                   "/dev/null",
+                   std::string::npos});
+#endif
+  for (const Case& c : cases) {
+    TempDir dir;
+    auto with = [&](const std::string& file) {
+      std::vector<std::string> a = c.args;
+      for (auto& s : a) {
+        if (s == "FILE") s = file;
+      }
+      return a;
+    };
+    ASSERT_EQ(run_to_file(c.program, with("own.file"), dir.path, c.input, "own.log"), 0) << c.label;
+    ASSERT_EQ(run_to_file(c.program, with("/dev/stdout"), dir.path, c.input, "stdout.log"), 0) << c.label;
+    const std::string transcript = bytes_of(dir.path / "own.log");
+    const std::size_t at = c.after == std::string::npos ? 0 : transcript.size() - c.after;
+    ASSERT_EQ(transcript.substr(at, c.after == std::string::npos ? std::string::npos : c.after),
+              c.after == 0 || c.after == std::string::npos ? transcript.substr(at) : stop)
+        << c.label;
+    const std::string expected =
+        transcript.substr(0, at) + bytes_of(dir.path / "own.file") + transcript.substr(at);
+    EXPECT_EQ(bytes_of(dir.path / "stdout.log"), expected) << c.label;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 3) << c.label;
+  }
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ PtySession::PtySession(const std::string& program, const std::vector<std::string
   tio.c_lflag |= ICANON | ECHO | ECHONL | ISIG;
   tio.c_iflag |= ICRNL;
   tio.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  tio.c_cc[VEOF] = 4;
+  tio.c_cc[VEOF] = 4;   // Ctrl-D
+  tio.c_cc[VINTR] = 3;  // Ctrl-C
   tio.c_cc[VMIN] = 1;
   tio.c_cc[VTIME] = 0;
   struct winsize ws {};
@@ -92,6 +93,7 @@ int PtySession::finish() {
   pid_ = -1;
   while (pump(50)) {
   }
+  if (WIFSIGNALED(status)) ending_signal_ = WTERMSIG(status);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -22,8 +22,11 @@ class PtySession {
   bool wait_for(const std::string& tail);
   // Types `keys` as a person would (Enter is "\r").
   void type(const std::string& keys);
-  // Waits for the program to end (10 s at most); gives its exit status or -1.
+  // Waits for the program to end (10 s at most); gives its exit status, or
+  // -1 when it did not end by itself (see ending_signal).
   int finish();
+  // The signal that ended the program, 0 when none did.
+  int ending_signal() const { return ending_signal_; }
   // Everything the terminal showed so far.
   const std::string& screen() const { return screen_; }
 
@@ -31,6 +34,7 @@ class PtySession {
   bool pump(int timeout_ms);
   int master_ = -1;
   int pid_ = -1;
+  int ending_signal_ = 0;
   std::string screen_;
 };
 

@@ -1,6 +1,13 @@
 // The terminal case: standard input and standard output are one terminal.
 // The screen holds what the program writes and what the terminal echoes.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "harness/pty_session.hpp"
 
@@ -74,6 +81,33 @@ TEST(Terminal, TabsolveDialogue) {
                     "\r\n"
                     "\r\n applico GOMORY (S/N) ?\r\nN\n"
                     "DONE\r\n"));
+}
+
+// Ctrl-C in the middle of a dialogue that writes both documents: the run
+// ends by the interrupt, as a shell expects, and leaves neither hidden file
+// beside the documents; an old document stays as it was.
+TEST(Terminal, CtrlCLeavesNoHiddenFile) {
+  namespace fs = std::filesystem;
+  char tmpl[] = "/tmp/terminal_ctrl_c.XXXXXX";
+  ASSERT_NE(::mkdtemp(tmpl), nullptr);
+  const fs::path dir = tmpl;
+  std::ofstream(dir / "run.html", std::ios::binary) << "OLD\n";
+  auto entries = [&] { return std::distance(fs::directory_iterator(dir), fs::directory_iterator()); };
+  {
+    testing_pty::PtySession s(TABSOLVE_PATH,
+                              {"--html", (dir / "run.html").string(), "--latex", (dir / "run.tex").string()});
+    ASSERT_TRUE(s.wait_for("numero di variabili =\r\n")) << visible(s.screen());
+    EXPECT_EQ(entries(), 3) << "the old document and the two hidden files";
+    s.type("\x03");
+    EXPECT_EQ(s.finish(), -1);
+    EXPECT_EQ(s.ending_signal(), SIGINT);
+  }
+  EXPECT_EQ(entries(), 1);
+  std::ifstream old(dir / "run.html", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << old.rdbuf();
+  EXPECT_EQ(bytes.str(), "OLD\n");
+  fs::remove_all(dir);
 }
 
 }  // namespace
