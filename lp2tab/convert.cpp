@@ -19,14 +19,25 @@ void check_finite(double v, const std::string& where) {
   if (!std::isfinite(v)) refuse("a value overflows in the conversion (" + where + ")");
 }
 
-// True when 0 satisfies "0 relation rhs".
-bool holds_for_zero(char relation, double rhs) {
-  return relation == '<' ? 0.0 <= rhs : relation == '>' ? 0.0 >= rhs : rhs == 0.0;
-}
-
 }  // namespace
 
-std::string relation_text(char relation) { return relation == '<' ? "<=" : relation == '>' ? ">=" : "="; }
+std::string relation_text(Relation relation) {
+  switch (relation) {
+    case Relation::kLessEqual: return "<=";
+    case Relation::kGreaterEqual: return ">=";
+    case Relation::kEqual: break;
+  }
+  return "=";
+}
+
+bool zero_satisfies(Relation relation, double rhs) {
+  switch (relation) {
+    case Relation::kLessEqual: return 0.0 <= rhs;
+    case Relation::kGreaterEqual: return 0.0 >= rhs;
+    case Relation::kEqual: break;
+  }
+  return rhs == 0.0;
+}
 
 const std::string& row_source_name(const Model& m, const Row& r) {
   return r.role == RowRole::kUpperBound ? m.columns[static_cast<std::size_t>(r.source)].name
@@ -85,18 +96,28 @@ Problem convert(const Model& m) {
     }
   }
 
-  auto add_row = [&](RowRole role, int source, const std::string& name, char relation, double limit,
+  auto add_row = [&](RowRole role, int source, const std::string& name, Relation relation, double limit,
                      std::vector<Term> terms, double shift) {
     const double rhs = limit - shift;
     check_finite(rhs, "the right-hand side of " + name);
-    if (terms.empty() && holds_for_zero(relation, rhs)) {
+    if (terms.empty() && zero_satisfies(relation, rhs)) {
       p.notes.push_back((role == RowRole::kUpperBound ? "the upper bound " : "row ") + name + " " +
                         relation_text(relation) + " " + number_text(limit) +
                         " has no coefficient left, and 0 satisfies it: left out");
       return;
     }
-    Row row{role, source, relation, limit, std::move(terms), rhs, false, rhs, 0, 0.0};
-    if (relation != '=') row.slack_value = relation == '<' ? 1.0 : -1.0;
+    Row row{.role = role,
+            .source = source,
+            .relation = relation,
+            .limit = limit,
+            .terms = std::move(terms),
+            .rhs = rhs,
+            .negated = false,
+            .shifted_rhs = rhs,
+            .slack = 0,
+            .slack_value = relation == Relation::kLessEqual      ? 1.0
+                           : relation == Relation::kGreaterEqual ? -1.0
+                                                                 : 0.0};
     if (rhs < 0.0) {
       row.negated = true;
       row.rhs = -rhs;
@@ -112,17 +133,17 @@ Problem convert(const Model& m) {
     switch (r.bounds.kind) {
       case BoundKind::kFree: p.notes.push_back("row " + r.name + " has no limit: left out"); break;
       case BoundKind::kUpper:
-        add_row(RowRole::kRow, source, r.name, '<', r.bounds.up, s.terms, s.shift);
+        add_row(RowRole::kRow, source, r.name, Relation::kLessEqual, r.bounds.up, s.terms, s.shift);
         break;
       case BoundKind::kLower:
-        add_row(RowRole::kRow, source, r.name, '>', r.bounds.lo, s.terms, s.shift);
+        add_row(RowRole::kRow, source, r.name, Relation::kGreaterEqual, r.bounds.lo, s.terms, s.shift);
         break;
       case BoundKind::kFixed:
-        add_row(RowRole::kRow, source, r.name, '=', r.bounds.lo, s.terms, s.shift);
+        add_row(RowRole::kRow, source, r.name, Relation::kEqual, r.bounds.lo, s.terms, s.shift);
         break;
       case BoundKind::kDouble:
-        add_row(RowRole::kRangeUpper, source, r.name, '<', r.bounds.up, s.terms, s.shift);
-        add_row(RowRole::kRangeLower, source, r.name, '>', r.bounds.lo, s.terms, s.shift);
+        add_row(RowRole::kRangeUpper, source, r.name, Relation::kLessEqual, r.bounds.up, s.terms, s.shift);
+        add_row(RowRole::kRangeLower, source, r.name, Relation::kGreaterEqual, r.bounds.lo, s.terms, s.shift);
         break;
     }
   }
@@ -130,16 +151,16 @@ Problem convert(const Model& m) {
     const ModelColumn& c = m.columns[j];
     if (c.bounds.kind != BoundKind::kDouble) continue;
     const Reading& r = p.readings[j];
-    add_row(RowRole::kUpperBound, static_cast<int>(j), c.name, '<', c.bounds.up, {{r.parts[0].column, 1.0}},
-            c.bounds.lo);
+    add_row(RowRole::kUpperBound, static_cast<int>(j), c.name, Relation::kLessEqual, c.bounds.up,
+            {{r.parts[0].column, 1.0}}, c.bounds.lo);
   }
 
   // The slack and surplus columns, in row order, after the variables.
   for (std::size_t i = 0; i < p.rows.size(); ++i) {
     Row& row = p.rows[i];
-    if (row.relation == '=') continue;
-    p.columns.push_back(
-        {row.relation == '<' ? ColumnRole::kSlack : ColumnRole::kSurplus, static_cast<int>(i), 0.0, false});
+    if (row.relation == Relation::kEqual) continue;
+    p.columns.push_back({row.relation == Relation::kLessEqual ? ColumnRole::kSlack : ColumnRole::kSurplus,
+                         static_cast<int>(i), 0.0, false});
     row.slack = static_cast<int>(p.columns.size());
   }
   for (const Column& c : p.columns) check_finite(c.cost, "a cost");

@@ -32,6 +32,9 @@ struct Column {
   bool integer;  // the model column is integer (slack and surplus: false)
 };
 
+// A row's relation, as the model states it.
+enum class Relation { kLessEqual, kGreaterEqual, kEqual };
+
 // Where a tableau row comes from.
 enum class RowRole {
   kRow,         // a model row with one limit, or an equation
@@ -43,7 +46,7 @@ enum class RowRole {
 struct Row {
   RowRole role;
   int source;               // model row, or model column for kUpperBound
-  char relation;            // '<', '>' or '=': the model's relation
+  Relation relation;        // the model's relation
   double limit;             // the model's limit
   std::vector<Term> terms;  // by increasing column, after the shifts and any negation
   double rhs;               // >= 0
@@ -82,8 +85,12 @@ struct Problem {
 // model whose values overflow in the shifts.
 Problem convert(const Model& m);
 
-// "<=", ">=" or "=" for a row's relation '<', '>' or '='.
-std::string relation_text(char relation);
+// "<=", ">=" or "=".
+std::string relation_text(Relation relation);
+
+// True when 0 satisfies "0 relation rhs": a row without a coefficient
+// left that holds so is left out of the conversion.
+bool zero_satisfies(Relation relation, double rhs);
 
 // The name of the model row, or for an upper-bound row the model column,
 // that tableau row `r` comes from.

@@ -84,8 +84,9 @@ std::string legend_text(const Model& m, const Problem& p, const Start& start, bo
     if (r.role == RowRole::kRangeLower) s += " (lower limit of a range)";
     if (r.role == RowRole::kUpperBound) s += " (upper bound)";
     s += ": ";
-    s += r.slack == 0 ? std::string("equation")
-                      : std::string(r.relation == '<' ? "slack " : "surplus ") + column_name(r.slack);
+    s += r.slack == 0
+             ? std::string("equation")
+             : std::string(r.relation == Relation::kLessEqual ? "slack " : "surplus ") + column_name(r.slack);
     if (r.shifted_rhs != r.limit)
       s += ", right-hand side " + number_text(r.shifted_rhs) + " after the shifts";
     if (r.negated) s += ", multiplied by -1";

@@ -1,16 +1,22 @@
 // lp2tab: the reader, over GLPK's glp_read_mps and glp_read_lp.
 #include "lp2tab/reader.hpp"
 
+#include <fcntl.h>
 #include <glpk.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
-#include <fstream>
+#include <csetjmp>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <sstream>
 #include <vector>
 
 #include "lp2tab/failure.hpp"
+#include "lp2tab/start.hpp"
 
 namespace lp2tab {
 namespace {
@@ -41,17 +47,57 @@ class CaughtOutput {
   std::string text_;
 };
 
-class Problem {
+// GLPK's problem object, deleted with its owner unless glp_free_env has
+// freed it already (forget()).
+class GlpkProblem {
  public:
-  Problem() : P_(glp_create_prob()) {}
-  ~Problem() { glp_delete_prob(P_); }
-  Problem(const Problem&) = delete;
-  Problem& operator=(const Problem&) = delete;
+  GlpkProblem() : P_(glp_create_prob()) {}
+  ~GlpkProblem() {
+    if (P_ != nullptr) glp_delete_prob(P_);
+  }
+  GlpkProblem(const GlpkProblem&) = delete;
+  GlpkProblem& operator=(const GlpkProblem&) = delete;
   glp_prob* get() const { return P_; }
+  void forget() { P_ = nullptr; }
 
  private:
   glp_prob* P_;
 };
+
+enum class ReadEnd {
+  kRead,     // the model is in the problem object
+  kRefused,  // the reader refused the file, with its messages
+  kStopped,  // GLPK stopped on a check of its own; everything it held is freed
+};
+
+// Where GLPK's error hook returns to.
+struct Escape {
+  std::jmp_buf to;
+};
+
+void leave_glpk(void* info) { std::longjmp(static_cast<Escape*>(info)->to, 1); }
+
+// Runs the reader of `format` on P. When an input fails one of GLPK's own
+// checks (two bound records of some types for one column fail an
+// assertion), GLPK writes its message and calls the error hook, and would
+// abort the process if the hook returned. The hook jumps back here instead
+// and glp_free_env frees all GLPK holds, P included, the way GLPK's manual
+// gives for leaving an error. Only GLPK's C frames lie between the setjmp
+// and the longjmp, and nothing here has a destructor.
+ReadEnd guarded_read(glp_prob* P, Format format, const char* path) {
+  Escape escape;
+  glp_error_hook(&leave_glpk, &escape);
+  if (setjmp(escape.to) != 0) {
+    glp_free_env();
+    return ReadEnd::kStopped;
+  }
+  const int status =
+      format == Format::kCplexLp
+          ? glp_read_lp(P, nullptr, path)
+          : glp_read_mps(P, format == Format::kFixedMps ? GLP_MPS_DECK : GLP_MPS_FILE, nullptr, path);
+  glp_error_hook(nullptr, nullptr);
+  return status == 0 ? ReadEnd::kRead : ReadEnd::kRefused;
+}
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -76,25 +122,90 @@ std::optional<long> message_line(std::string_view message, const std::string& pa
   return n;
 }
 
-// Line `n` of the file (counting from 1), cut to its first `keep`
-// characters; the lines before it are passed over without being held.
+// GLPK reads a file whose name ends in ".gz" through zlib, every other
+// file as it is.
+bool gzip_name(const std::string& path) { return path.size() > 3 && path.ends_with(".gz"); }
+
+// The bytes of an open file, as GLPK's reader saw them: decompressed for a
+// ".gz" name. Closes the descriptor.
+class FileBytes {
+ public:
+  FileBytes(int fd, bool gzip) {
+    if (gzip) {
+      gz_ = gzdopen(fd, "rb");
+      if (gz_ == nullptr) ::close(fd);
+    } else {
+      plain_ = ::fdopen(fd, "rb");
+      if (plain_ == nullptr) ::close(fd);
+    }
+  }
+  ~FileBytes() {
+    if (gz_ != nullptr) gzclose(gz_);
+    if (plain_ != nullptr) std::fclose(plain_);
+  }
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  // The next byte, or -1 at the end or after a failure.
+  int next() {
+    if (gz_ != nullptr) return gzgetc(gz_);
+    if (plain_ != nullptr) return std::fgetc(plain_);
+    return -1;
+  }
+
+ private:
+  gzFile gz_ = nullptr;
+  std::FILE* plain_ = nullptr;
+};
+
+// Line `n` of the file (counting from 1), cut to its first `keep` bytes;
+// the lines before it are passed over without being held. Nothing when the
+// file is no regular file: a named pipe or a terminal cannot be read a
+// second time (its writer has gone, and the open would wait for another).
 std::optional<std::string> file_line(const std::string& path, long n, std::size_t keep) {
-  std::ifstream f(path, std::ios::binary);
-  for (long k = 1; k < n && f; ++k) f.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-  if (!f) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  FileBytes f(fd, gzip_name(path));
+  int c = 0;
+  for (long k = 1; k < n; ++k) {
+    while ((c = f.next()) != -1 && c != '\n') {
+    }
+    if (c == -1) return std::nullopt;
+  }
   std::string line;
-  char c;
   bool more = false;
-  while (f.get(c) && c != '\n') {
+  while ((c = f.next()) != -1 && c != '\n') {
     if (line.size() == keep) {
       more = true;
       break;
     }
-    line += c;
+    line += static_cast<char>(c);
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (more) line += "...";
   return line;
+}
+
+// `text` with every control byte shown as \xHH, so that a hostile file
+// cannot send an escape sequence to the terminal through a quotation.
+std::string visible(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string s;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7F) {
+      s += "\\x";
+      s += kHex[c >> 4];
+      s += kHex[c & 0xF];
+    } else {
+      s += ch;
+    }
+  }
+  return s;
 }
 
 std::string trimmed(std::string_view s) {
@@ -145,15 +256,91 @@ std::string refusal_text(const std::string& path, Format format, const std::stri
       if (!l.starts_with("Reading problem data")) shown.push_back(l);
     }
   }
-  for (const std::string& l : shown) text += "\n  " + l;
+  for (const std::string& l : shown) text += "\n  " + visible(l);
   if (line) {
     if (const std::optional<std::string> record = file_line(path, *line, 80)) {
-      text += "\n  line " + std::to_string(*line) + " reads '" + *record + "'";
+      text += "\n  line " + std::to_string(*line) + " reads '" + visible(*record) + "'";
       const std::string reason = converter_record_reason(error, *record);
       if (!reason.empty()) text += ":\n  " + reason;
     }
   }
   return text;
+}
+
+// GLPK's message when it stopped on a check of its own: the line before
+// "Error detected in file ...", which names GLPK's source and not the
+// model.
+std::string stopped_text(const std::string& path, Format format, const std::string& said) {
+  std::string text = "cannot read '" + path + "' as a " + std::string(format_name(format)) +
+                     " file: GLPK's reader stopped on a check of its own";
+  const std::vector<std::string> lines = lines_of(said);
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    if (lines[k].starts_with("Error detected in file")) return text + ":\n  " + visible(lines[k - 1]);
+  }
+  return text;
+}
+
+// The size of the conversion of P, counted on GLPK's own tables before
+// anything is copied, so that a huge model is refused in the memory GLPK
+// took to read it. The counts follow convert(): a free column makes two
+// columns, a fixed one none, a column with two bounds an upper-bound row;
+// a row makes one tableau row per limit, but none for a limit that 0
+// satisfies where every coefficient belongs to a fixed column; each
+// inequality its slack or surplus column.
+ConvertedSize converted_size(glp_prob* P) {
+  const int rows = glp_get_num_rows(P);
+  const int cols = glp_get_num_cols(P);
+  ConvertedSize size{.columns = 0, .rows = 0};
+  std::vector<double> offset(static_cast<std::size_t>(cols) + 1, 0.0);
+  std::vector<bool> fixed(static_cast<std::size_t>(cols) + 1, false);
+  for (int j = 1; j <= cols; ++j) {
+    const int type = glp_get_col_type(P, j);
+    const auto at = static_cast<std::size_t>(j);
+    offset[at] = type == GLP_UP ? glp_get_col_ub(P, j) : type == GLP_FR ? 0.0 : glp_get_col_lb(P, j);
+    fixed[at] = type == GLP_FX;
+    size.columns += type == GLP_FR ? 2 : type == GLP_FX ? 0 : 1;
+    if (type == GLP_DB) size.rows += 1, size.columns += 1;
+  }
+  std::vector<int> ind(static_cast<std::size_t>(cols) + 1);
+  std::vector<double> val(static_cast<std::size_t>(cols) + 1);
+  for (int i = 1; i <= rows; ++i) {
+    const int type = glp_get_row_type(P, i);
+    if (type == GLP_FR) continue;
+    const int len = glp_get_mat_row(P, i, ind.data(), val.data());
+    // With every coefficient in fixed columns the row keeps no term, and
+    // its right-hand side is the limit less their shifts, summed in column
+    // order as convert() sums them.
+    bool terms = false;
+    std::vector<std::pair<int, double>> shifts;
+    for (int k = 1; k <= len; ++k) {
+      const int j = ind[static_cast<std::size_t>(k)];
+      const double v = val[static_cast<std::size_t>(k)];
+      if (v == 0.0) continue;
+      if (!fixed[static_cast<std::size_t>(j)]) terms = true;
+      shifts.emplace_back(j, v);
+    }
+    double shift = 0.0;
+    if (!terms) {
+      std::sort(shifts.begin(), shifts.end());
+      for (const auto& [j, v] : shifts) shift += v * offset[static_cast<std::size_t>(j)];
+    }
+    auto limit = [&](Relation relation, double value) {
+      if (terms || !zero_satisfies(relation, value - shift)) {
+        size.rows += 1;
+        if (relation != Relation::kEqual) size.columns += 1;
+      }
+    };
+    switch (type) {
+      case GLP_LO: limit(Relation::kGreaterEqual, glp_get_row_lb(P, i)); break;
+      case GLP_UP: limit(Relation::kLessEqual, glp_get_row_ub(P, i)); break;
+      case GLP_FX: limit(Relation::kEqual, glp_get_row_lb(P, i)); break;
+      default:
+        limit(Relation::kLessEqual, glp_get_row_ub(P, i));
+        limit(Relation::kGreaterEqual, glp_get_row_lb(P, i));
+        break;
+    }
+  }
+  return size;
 }
 
 Bounds bounds_of(int type, double lo, double up) {
@@ -212,20 +399,20 @@ std::string_view format_name(Format format) {
 }
 
 Model read_model(const std::string& path, Format format) {
-  Problem P;
+  GlpkProblem P;
   std::string said;
-  int status = 0;
+  ReadEnd end = ReadEnd::kRead;
   {
     CaughtOutput caught;
-    if (format == Format::kCplexLp) {
-      status = glp_read_lp(P.get(), nullptr, path.c_str());
-    } else {
-      status = glp_read_mps(P.get(), format == Format::kFixedMps ? GLP_MPS_DECK : GLP_MPS_FILE, nullptr,
-                            path.c_str());
-    }
+    end = guarded_read(P.get(), format, path.c_str());
     said = caught.text();
   }
-  if (status != 0) refuse(refusal_text(path, format, said));
+  if (end == ReadEnd::kStopped) {
+    P.forget();
+    refuse(stopped_text(path, format, said));
+  }
+  if (end == ReadEnd::kRefused) refuse(refusal_text(path, format, said));
+  check_size(converted_size(P.get()));
   Model m = model_of(P.get());
   for (const std::string& l : lines_of(said)) {
     if (l.find(": warning: ") != std::string::npos) m.reader_notes.push_back(l);

@@ -17,6 +17,16 @@ std::string row_label(const Model& m, const Problem& p, std::size_t i) {
 
 bool integral(double v) { return std::floor(v) == v; }
 
+[[noreturn]] void refuse_size(long long N, long long M, bool phase_one) {
+  const std::string sizes = "after the conversion it has N = " + std::to_string(N) +
+                            " columns and M = " + std::to_string(M) + " rows" +
+                            (phase_one ? " and needs a phase I (N + M = " + std::to_string(N + M) + ")" : "");
+  const std::string limits = "tabsolve holds at most " + std::to_string(kMaxRows) + " rows and " +
+                             std::to_string(kMaxColumns) +
+                             " columns, and a phase I needs N + M <= " + std::to_string(kMaxColumns);
+  refuse("the model does not fit tabsolve: " + sizes + "; " + limits);
+}
+
 }  // namespace
 
 Start choose_start(const Model& m, const Problem& p, bool dual) {
@@ -49,23 +59,20 @@ Start choose_start(const Model& m, const Problem& p, bool dual) {
   return s;
 }
 
+void check_size(const ConvertedSize& size) {
+  if (size.columns > kMaxColumns || size.rows > kMaxRows) refuse_size(size.columns, size.rows, false);
+}
+
 void check_capacity(const Problem& p, const Start& start) {
   const int N = static_cast<int>(p.columns.size());
   const int M = static_cast<int>(p.rows.size());
   const bool phase_one = start.kind == StartKind::kPhaseOne;
-  const std::string sizes = "after the conversion it has N = " + std::to_string(N) +
-                            " columns and M = " + std::to_string(M) + " rows" +
-                            (phase_one ? " and needs a phase I (N + M = " + std::to_string(N + M) + ")" : "");
-  const std::string limits = "tabsolve holds at most " + std::to_string(kMaxRows) + " rows and " +
-                             std::to_string(kMaxColumns) +
-                             " columns, and a phase I needs N + M <= " + std::to_string(kMaxColumns);
   if (N < 1 || M < 1)
     refuse("after the conversion the model has N = " + std::to_string(N) +
            " columns and M = " + std::to_string(M) +
            " rows: tabsolve needs at least one of each (here every column is fixed, or "
            "every row is free or holds for 0 without a coefficient left)");
-  if (N > kMaxColumns || M > kMaxRows || (phase_one && N + M > kMaxColumns))
-    refuse("the model does not fit tabsolve: " + sizes + "; " + limits);
+  if (N > kMaxColumns || M > kMaxRows || (phase_one && N + M > kMaxColumns)) refuse_size(N, M, phase_one);
 }
 
 void check_cuts(const Model& m, const Problem& p) {

@@ -38,6 +38,17 @@ struct Start {
 // a slack or surplus column and every cost is >= 0.
 Start choose_start(const Model& m, const Problem& p, bool dual);
 
+// The size of a model's conversion, counted before it is built.
+struct ConvertedSize {
+  long long columns;
+  long long rows;
+};
+
+// Refuses a conversion of this size that the solver cannot hold whatever
+// its start, in the words of check_capacity (which alone knows whether a
+// phase I is needed).
+void check_size(const ConvertedSize& size);
+
 // Refuses a problem the solver cannot hold with this start, giving its
 // sizes and the limits.
 void check_capacity(const Problem& p, const Start& start);
