@@ -1,0 +1,162 @@
+// Fuzz target: one whole lp2tab run with the bytes as its model file, then
+// tabsolve's run on the dialogue lp2tab wrote. The first byte chooses the
+// command line: the format (fixed MPS, free MPS, CPLEX LP, or fixed MPS in a
+// ".gz" file, the rest of the bytes compressed), --dual, --gomory and
+// --legend FILE; the rest is the model.
+//
+// Besides the sanitizers, every run is held to lp2tab's promises:
+// - the exit status is 0 (the dialogue written) or 1 (a refusal: standard
+//   output empty, one message on standard error after "lp2tab: ");
+// - after a 0 the legend is on standard error, or in its file with standard
+//   error empty, and tabsolve's run on the dialogue ends with a stop
+//   (status 0, standard error empty). Its standard output takes at most
+//   kOutputCap bytes; beyond that the run ends with the write error report.
+#include <stdlib.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lp2tab/run.hpp"
+#include "tabsolve/run.hpp"
+
+namespace {
+
+constexpr std::size_t kOutputCap = std::size_t{4} << 20;
+
+[[noreturn]] void broken(const char* what) {
+  std::fprintf(stderr, "fuzz_lp2tab: broken promise: %s\n", what);
+  std::fflush(stderr);
+  __builtin_trap();
+}
+
+// Takes up to kOutputCap bytes; every later write fails.
+class CappedOutput : public std::streambuf {
+ public:
+  bool capped() const { return capped_; }
+
+ protected:
+  int_type overflow(int_type ch) override {
+    if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+    const char c = traits_type::to_char_type(ch);
+    return xsputn(&c, 1) == 1 ? ch : traits_type::eof();
+  }
+  std::streamsize xsputn(const char* /*s*/, std::streamsize n) override {
+    if (capped_ || written_ + static_cast<std::size_t>(n) > kOutputCap) {
+      capped_ = true;
+      return 0;
+    }
+    written_ += static_cast<std::size_t>(n);
+    return n;
+  }
+
+ private:
+  std::size_t written_ = 0;
+  bool capped_ = false;
+};
+
+// A private folder for the model and legend files, removed at exit (the
+// path is never freed, so that it outlives every destructor).
+const std::string& work_dir() {
+  static const std::string* const dir = [] {
+    char tmpl[] = "/tmp/fuzz-lp2tab.XXXXXX";
+    const char* d = ::mkdtemp(tmpl);
+    if (d == nullptr) broken("no temporary directory");
+    auto* path = new std::string(d);
+    std::atexit([] {
+      for (const char* name : {"/model.mps", "/model.lp", "/model.mps.gz", "/legend.txt"})
+        std::remove((work_dir() + name).c_str());
+      std::remove(work_dir().c_str());
+    });
+    return path;
+  }();
+  return *dir;
+}
+
+bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+}  // namespace
+
+// When GLPK stops in the middle of a ".gz" model, glp_free_env frees what
+// GLPK allocated but not the state zlib allocated for the file it was
+// reading; lp2tab ends right after, this target runs on.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libz.so\n"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const unsigned choice = data[0];
+  const std::string model(reinterpret_cast<const char*>(data) + 1, size - 1);
+  std::vector<std::string> args;
+  std::string path;
+  switch (choice & 3U) {
+    case 0: path = work_dir() + "/model.mps"; break;
+    case 1:
+      path = work_dir() + "/model.mps";
+      args.emplace_back("--freemps");
+      break;
+    case 2:
+      path = work_dir() + "/model.lp";
+      args.emplace_back("--cplex");
+      break;
+    default: path = work_dir() + "/model.mps.gz"; break;
+  }
+  if ((choice & 3U) == 3U) {
+    gzFile gz = gzopen(path.c_str(), "wb");
+    if (gz == nullptr) broken("cannot write the model file");
+    if (!model.empty()) gzwrite(gz, model.data(), static_cast<unsigned>(model.size()));
+    gzclose(gz);
+  } else {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << model;
+  }
+  const bool legend_file = (choice & 16U) != 0;
+  const std::string legend = work_dir() + "/legend.txt";
+  std::remove(legend.c_str());
+  if ((choice & 4U) != 0) args.emplace_back("--dual");
+  if ((choice & 8U) != 0) args.emplace_back("--gomory");
+  if (legend_file) args.insert(args.end(), {"--legend", legend});
+  args.push_back(path);
+
+  std::istringstream no_input;
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = lp2tab::run(args, no_input, out, err, false);
+  const std::string dialogue = out.str();
+  const std::string e = err.str();
+  if (status == 1) {
+    if (!dialogue.empty()) broken("a refusal wrote on standard output");
+    if (!starts_with(e, "lp2tab: ") || e.back() != '\n')
+      broken("a refusal left no message on standard error");
+    return 0;
+  }
+  if (status != 0) broken("an exit status other than 0 and 1");
+  if (dialogue.empty()) broken("a run of status 0 wrote no dialogue");
+  if (legend_file) {
+    std::ifstream f(legend, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (!e.empty() || !starts_with(text, "lp2tab legend: ")) broken("the legend is not in its file alone");
+  } else if (!starts_with(e, "lp2tab legend: ")) {
+    broken("the legend is not on standard error");
+  }
+
+  std::istringstream answers(dialogue);
+  CappedOutput capped;
+  std::ostream tabsolve_out(&capped);
+  std::ostringstream tabsolve_err;
+  const int solved = tabsolve::run({}, answers, tabsolve_out, tabsolve_err, false);
+  if (capped.capped()) {
+    if (solved != 1 || tabsolve_err.str().find("F6601: WRITE(CON)") == std::string::npos)
+      broken("tabsolve filled standard output and ended without the write error report");
+  } else if (solved != 0 || !tabsolve_err.str().empty()) {
+    broken("tabsolve did not end lp2tab's dialogue with a stop");
+  }
+  return 0;
+}
