@@ -25,7 +25,7 @@ namespace {
 constexpr double kEps = 1.0e-6;
 
 // Fills rows 0.. of the tableau from `rows`, each {A(I,0), A(I,1), ...}.
-void fill(Tableau& A, std::initializer_list<std::vector<double>> rows) {
+void fill(Tableau& A, const std::vector<std::vector<double>>& rows) {
   std::int32_t I = 0;
   for (const auto& r : rows) {
     for (std::size_t J = 0; J < r.size(); ++J) A(I, static_cast<std::int32_t>(J)) = r[J];
@@ -85,99 +85,158 @@ Selection select(const Tableau& A, const BasisList& BASIS, std::int32_t N, std::
   return s;
 }
 
-class FindPivot : public ::testing::Test {
- protected:
-  std::unique_ptr<Tabsolve> S = std::make_unique<Tabsolve>();
-  void basis(std::initializer_list<std::int32_t> b) {
-    std::int32_t I = 1;
-    for (auto v : b) S->BASIS(I++) = v;
-  }
+// One selection: the tableau's rows 0.. as {A(I,0), A(I,1), ...}, BASIS(1..),
+// FINDPIVOT's N, M and PRIMAL, and its outcome, or the text of its stop.
+struct SelectionCase {
+  const char* what;
+  std::vector<std::vector<double>> rows;
+  std::vector<std::int32_t> basis;
+  std::int32_t N;
+  std::int32_t M;
+  std::int32_t PRIMAL;
+  Selection want;
+  const char* stop = nullptr;
 };
 
-TEST_F(FindPivot, PrimalEnteringColumnNeedsMoreThanEps) {
-  fill(S->A, {{0, -kEps, -1.0000001 * kEps}, {2, 1, 1}});
-  basis({3});
-  EXPECT_EQ(select(S->A, S->BASIS, 2, 1, 1), (Selection{PivotCode::kPivot, 1, 2}));
-  // Only the column at exactly -EPS: optimal, JPIV = N+1.
-  EXPECT_EQ(select(S->A, S->BASIS, 1, 1, 1), (Selection{PivotCode::kOptimal, -1, 2}));
-}
-
-TEST_F(FindPivot, PrimalFirstImprovingColumnNotMostNegative) {
-  fill(S->A, {{0, 1, -1, -5}, {4, 1, 1, 1}});
-  basis({1});
-  EXPECT_EQ(select(S->A, S->BASIS, 3, 1, 1), (Selection{PivotCode::kPivot, 1, 2}));
-}
-
-TEST_F(FindPivot, PrimalRatioTestSkipsEntriesUpToEps) {
-  fill(S->A, {{0, -1}, {0, kEps}, {5, 1}});
-  basis({2, 3});
-  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kPivot, 2, 1}));
-  S->A(2, 1) = -3.0;
-  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kUnbounded, -1, 1}));
-}
-
-TEST_F(FindPivot, PrimalSlightlyNegativeRightHandSideLeavesFirst) {
-  fill(S->A, {{0, -1}, {0, 1}, {-0.5e-6, 1}});
-  basis({2, 3});
-  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kPivot, 2, 1}));
-}
-
-TEST_F(FindPivot, PrimalExactTieGoesToSmallerBasicColumn) {
-  fill(S->A, {{0, -1}, {2, 1}, {4, 2}});
-  basis({5, 4});
-  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kPivot, 2, 1}));
-  basis({4, 5});
-  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kPivot, 1, 1}));
-  // A near tie is no tie: the smaller ratio leaves.
-  S->A(2, 0) = 4.0 - 1.0e-12;
-  basis({5, 4});
-  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kPivot, 2, 1}));
-  S->A(2, 0) = 4.0 + 1.0e-12;
-  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kPivot, 1, 1}));
-}
-
-TEST_F(FindPivot, PrimalRatioOfRinfNeverLeaves) {
-  fill(S->A, {{0, -1}, {1.0e37, 1}, {2.0e37, 1}});
-  basis({2, 3});
-  EXPECT_EQ(select(S->A, S->BASIS, 1, 2, 1), (Selection{PivotCode::kUnbounded, -1, 1}));
-}
-
-TEST_F(FindPivot, DualLeavingRowBySmallestBasicColumn) {
-  fill(S->A, {{0, 1, 1}, {-5, -1, 0}, {-1, -1, 0}, {-10, -1, 0}, {-kEps, -1, 0}});
-  basis({7, 3, 5, 1});
-  EXPECT_EQ(select(S->A, S->BASIS, 2, 4, 0), (Selection{PivotCode::kPivot, 2, 1}));
-}
-
-TEST_F(FindPivot, DualRatioNeedsImprovementBeyondEps) {
-  fill(S->A, {{0, 0, 0, 0.5 + 0.5 * kEps, 0, 0, 0, 0.5}, {-1, 0, 0, -1, 0, 0, 0, -1}});
-  basis({1});
-  EXPECT_EQ(select(S->A, S->BASIS, 7, 1, 0), (Selection{PivotCode::kPivot, 1, 3}));
-  S->A(0, 7) = 0.5 - 0.6 * kEps;
-  EXPECT_EQ(select(S->A, S->BASIS, 7, 1, 0), (Selection{PivotCode::kPivot, 1, 7}));
-}
-
-TEST_F(FindPivot, DualInfeasibleAndOptimal) {
-  // Entries at exactly -EPS are not eligible; a ratio of RINF never enters.
-  fill(S->A, {{0, 1, 1.0e37}, {-1, -kEps, -1}});
-  basis({3});
-  EXPECT_EQ(select(S->A, S->BASIS, 2, 1, 0), (Selection{PivotCode::kInfeasible, 1, -1}));
-  S->A(1, 0) = -kEps;
-  EXPECT_EQ(select(S->A, S->BASIS, 2, 1, 0), (Selection{PivotCode::kOptimal, -1, -1}));
-}
-
-TEST_F(FindPivot, NoColumns) {
-  fill(S->A, {{0}, {-1}});
-  basis({1});
-  EXPECT_EQ(select(S->A, S->BASIS, 0, 1, 1), (Selection{PivotCode::kOptimal, -1, 1}));
-  EXPECT_EQ(select(S->A, S->BASIS, 0, 1, 0), (Selection{PivotCode::kInfeasible, 1, -1}));
-}
-
-TEST_F(FindPivot, MethodOtherThanPrimalOrDualStops) {
-  try {
-    select(S->A, S->BASIS, 1, 1, 2);
-    ADD_FAILURE() << "no stop";
-  } catch (const console::Stop& s) {
-    EXPECT_EQ(s.text, "Primal or Dual simplex ???");
+TEST(FindPivot, Selections) {
+  const double inf = 1.0e37;  // RINF
+  const std::vector<SelectionCase> cases = {
+      {"primal: the entering column needs a cost below -EPS",
+       {{0, -kEps, -1.0000001 * kEps}, {2, 1, 1}},
+       {3},
+       2,
+       1,
+       1,
+       {PivotCode::kPivot, 1, 2}},
+      {"primal: a cost of exactly -EPS is optimal, with JPIV = N+1",
+       {{0, -kEps, -1.0000001 * kEps}, {2, 1, 1}},
+       {3},
+       1,
+       1,
+       1,
+       {PivotCode::kOptimal, -1, 2}},
+      {"primal: the first improving column enters, not the most negative",
+       {{0, 1, -1, -5}, {4, 1, 1, 1}},
+       {1},
+       3,
+       1,
+       1,
+       {PivotCode::kPivot, 1, 2}},
+      {"primal: the ratio test skips an entry of exactly EPS",
+       {{0, -1}, {0, kEps}, {5, 1}},
+       {2, 3},
+       1,
+       2,
+       1,
+       {PivotCode::kPivot, 2, 1}},
+      {"primal: no entry above EPS in the entering column is unbounded",
+       {{0, -1}, {0, kEps}, {5, -3}},
+       {2, 3},
+       1,
+       2,
+       1,
+       {PivotCode::kUnbounded, -1, 1}},
+      {"primal: a slightly negative right-hand side leaves first",
+       {{0, -1}, {0, 1}, {-0.5e-6, 1}},
+       {2, 3},
+       1,
+       2,
+       1,
+       {PivotCode::kPivot, 2, 1}},
+      {"primal: an exact tie goes to the smaller basic column, in row 2",
+       {{0, -1}, {2, 1}, {4, 2}},
+       {5, 4},
+       1,
+       2,
+       1,
+       {PivotCode::kPivot, 2, 1}},
+      {"primal: an exact tie goes to the smaller basic column, in row 1",
+       {{0, -1}, {2, 1}, {4, 2}},
+       {4, 5},
+       1,
+       2,
+       1,
+       {PivotCode::kPivot, 1, 1}},
+      {"primal: a near tie is no tie, the smaller ratio below",
+       {{0, -1}, {2, 1}, {4.0 - 1.0e-12, 2}},
+       {5, 4},
+       1,
+       2,
+       1,
+       {PivotCode::kPivot, 2, 1}},
+      {"primal: a near tie is no tie, the smaller ratio above",
+       {{0, -1}, {2, 1}, {4.0 + 1.0e-12, 2}},
+       {5, 4},
+       1,
+       2,
+       1,
+       {PivotCode::kPivot, 1, 1}},
+      {"primal: a ratio of RINF never leaves",
+       {{0, -1}, {inf, 1}, {2 * inf, 1}},
+       {2, 3},
+       1,
+       2,
+       1,
+       {PivotCode::kUnbounded, -1, 1}},
+      {"dual: the leaving row has the smallest basic column",
+       {{0, 1, 1}, {-5, -1, 0}, {-1, -1, 0}, {-10, -1, 0}, {-kEps, -1, 0}},
+       {7, 3, 5, 1},
+       2,
+       4,
+       0,
+       {PivotCode::kPivot, 2, 1}},
+      {"dual: a later column needs a ratio smaller by more than EPS",
+       {{0, 0, 0, 0.5 + 0.5 * kEps, 0, 0, 0, 0.5}, {-1, 0, 0, -1, 0, 0, 0, -1}},
+       {1},
+       7,
+       1,
+       0,
+       {PivotCode::kPivot, 1, 3}},
+      {"dual: a later column smaller by more than EPS enters",
+       {{0, 0, 0, 0.5 + 0.5 * kEps, 0, 0, 0, 0.5 - 0.6 * kEps}, {-1, 0, 0, -1, 0, 0, 0, -1}},
+       {1},
+       7,
+       1,
+       0,
+       {PivotCode::kPivot, 1, 7}},
+      {"dual: an entry of exactly -EPS and a ratio of RINF never enter",
+       {{0, 1, inf}, {-1, -kEps, -1}},
+       {3},
+       2,
+       1,
+       0,
+       {PivotCode::kInfeasible, 1, -1}},
+      {"dual: a right-hand side of exactly -EPS is optimal",
+       {{0, 1, inf}, {-kEps, -kEps, -1}},
+       {3},
+       2,
+       1,
+       0,
+       {PivotCode::kOptimal, -1, -1}},
+      {"primal: no columns is optimal", {{0}, {-1}}, {1}, 0, 1, 1, {PivotCode::kOptimal, -1, 1}},
+      {"dual: no columns is infeasible", {{0}, {-1}}, {1}, 0, 1, 0, {PivotCode::kInfeasible, 1, -1}},
+      {"a method other than primal or dual stops",
+       {{0, -1}, {1, 1}},
+       {1},
+       1,
+       1,
+       2,
+       {},
+       "Primal or Dual simplex ???"},
+  };
+  for (const SelectionCase& c : cases) {
+    auto S = std::make_unique<Tabsolve>();
+    fill(S->A, c.rows);
+    for (std::size_t i = 0; i < c.basis.size(); ++i) S->BASIS(static_cast<std::int32_t>(i + 1)) = c.basis[i];
+    try {
+      const Selection got = select(S->A, S->BASIS, c.N, c.M, c.PRIMAL);
+      EXPECT_EQ(c.stop, nullptr) << c.what << ": no stop";
+      if (c.stop == nullptr) {
+        EXPECT_EQ(got, c.want) << c.what;
+      }
+    } catch (const console::Stop& s) {
+      EXPECT_EQ(s.text.value_or("(no text)"), c.stop == nullptr ? "(no stop)" : c.stop) << c.what;
+    }
   }
 }
 
