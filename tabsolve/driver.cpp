@@ -136,11 +136,11 @@ void phase_one(console::RecordSink& out, Tabsolve& S) {
   for (std::int32_t J = N + 1; J <= last_artificial; ++J) A(0, J) = 1.0;
 
   out.record(" PHASE 1  ");
-  if (S.events) S.events->phase_started(1, N, S.NART);
+  S.events.get().phase_started({PhaseStart::Phase::kPhase1, Method::kPrimal, N, S.NART});
   SIMPLEX(out, S, 0);  // S.PRIMAL is 1 here
   if (!ZERO(S.ZSTAR, S.PRECISION.EPS)) {
     console::FreeRecord(out).text(kPhase1Infeasible).end();
-    if (S.events) S.events->outcome(Outcome::kInfeasible, S);
+    S.events.get().outcome({Outcome::kInfeasiblePhase1, S});
     console::stop(kPhase1Infeasible);
   }
 
@@ -157,6 +157,7 @@ void phase_one(console::RecordSink& out, Tabsolve& S) {
     }
     if (entering == 0) {
       console::FreeRecord(out).text("PHASE I error: equation n. ").integer(I).text(" is redundant").end();
+      S.events.get().outcome({Outcome::kRedundantEquation, S, I});
       console::stop(kRedundantEquations);
     }
     DOPIVOT(S.PRECISION, N + S.NART, M, A, S.BASIS, I, entering);
@@ -170,10 +171,10 @@ void phase_two(console::RecordSink& out, Tabsolve& S) {
   for (std::int32_t J = S.N + 1; J <= S.N + S.NART; ++J) A(0, J) = 0.0;
   out.record(" ");
   out.record(" PHASE II ");
-  if (S.events) S.events->phase_started(2, S.N, S.NART);
+  S.events.get().phase_started({PhaseStart::Phase::kPhase2, method_of(S.PRIMAL), S.N, S.NART});
   SIMPLEX(out, S, S.NART);
   if (S.ZSTAR >= S.PRECISION.RINF) {
-    if (S.events) S.events->outcome(Outcome::kInfeasible, S);
+    S.events.get().outcome({Outcome::kInfeasibleDual, S});
     console::stop();
   }
 }
@@ -184,7 +185,7 @@ void drive(console::Console& con, Tabsolve& S) {
   set_precision(S.PRECISION);
   dialogue(con, S);
   echo(con, S);
-  if (S.events) S.events->problem_typed(S);
+  S.events.get().problem_typed(S);
   S.NART = 0;
   if (S.BASIS(1) < 1) phase_one(con, S);
   phase_two(con, S);

@@ -17,15 +17,14 @@ void gomory_cuts(console::Console& con, Tabsolve& S) {
   const std::string answer = con.read_line();
   S.RISP = answer.empty() ? ' ' : answer.front();
   if (S.RISP != 'S' && S.RISP != 's') {
-    if (S.events)
-      S.events->outcome(S.ZSTAR <= -S.PRECISION.RINF ? Outcome::kUnbounded : Outcome::kOptimal, S);
+    S.events.get().outcome({S.ZSTAR <= -S.PRECISION.RINF ? Outcome::kUnbounded : Outcome::kOptimal, S});
     console::stop(kDone);
   }
 
   S.NART = 0;
   for (std::int32_t cut = 1;; ++cut) {
     if (S.ZSTAR >= S.PRECISION.RINF) {
-      if (S.events) S.events->outcome(Outcome::kNoIntegerExists, S);
+      S.events.get().outcome({Outcome::kNoIntegerExists, S});
       console::stop(kNoIntegerSolution);
     }
 
@@ -39,7 +38,7 @@ void gomory_cuts(console::Console& con, Tabsolve& S) {
     }
     if (generating == 0) {
       console::FreeRecord(con).text(" INTEGER SOLUTION FOUND ").end();
-      if (S.events) S.events->outcome(Outcome::kIntegerFound, S);
+      S.events.get().outcome({Outcome::kIntegerFound, S});
       console::stop();
     }
     console::FreeRecord(con).text(" riga generatrice = ").integer(generating).end();
@@ -52,9 +51,9 @@ void gomory_cuts(console::Console& con, Tabsolve& S) {
     for (std::int32_t J = 0; J <= S.M; ++J) A(J, S.N) = 0.0;
     A(S.M, S.N) = 1.0;
     S.BASIS(S.M) = S.N;
-    if (S.events) S.events->cut_added(CutView{S.PRECISION, A, S.BASIS, cut, generating, S.M, S.N});
 
     S.PRIMAL = 0;
+    S.events.get().cut_added({S.PRECISION, A, S.BASIS, cut, generating, S.M, S.N, method_of(S.PRIMAL)});
     SIMPLEX(con, S, S.NART);
   }
 }

@@ -28,7 +28,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   RunDocuments documents(options);
   if (documents.empty()) return console::run_program(con, err, [&] { drive(con, *S); });
 
-  S->events = &documents;
+  S->events = documents;
   const int status = console::run_program(con, err, [&] {
     // Every run ends in a stop or a run-time error: each document closes
     // with it before the console writes it.

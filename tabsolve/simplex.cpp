@@ -110,9 +110,8 @@ void SIMPLEX(console::RecordSink& out, Tabsolve& S, std::int32_t NART) {
     // The consistency checks run before every selection, always.
     check_tableau(out, S.PRECISION, N, M, S.A, S.BASIS, PRIMAL, NART);
     FINDPIVOT(S.PRECISION, N - NART, M, S.A, S.BASIS, PRIMAL, CODE, IPIV, JPIV);
-    if (S.events) S.events->pivot_chosen(CODE, IPIV, JPIV);
     TABPRINT(out, S.PRECISION, S.print, M, N, S.A, S.BASIS, IPIV, JPIV);
-    if (S.events) S.events->tableau_ready(TableauView{S.PRECISION, S.A, S.BASIS, M, N, IPIV, JPIV});
+    S.events.get().tableau_ready({S.PRECISION, S.A, S.BASIS, M, N, CODE, IPIV, JPIV});
     if (CODE != PivotCode::kPivot) break;
     if (watch.pivot_returns(S.BASIS, M, IPIV, JPIV)) console::stop(kSimplexCycles);
     DOPIVOT(S.PRECISION, N, M, S.A, S.BASIS, IPIV, JPIV);

@@ -41,11 +41,8 @@ void RunDocuments::add(const std::string& name, std::unique_ptr<Markup> markup) 
 void RunDocuments::problem_typed(const Tabsolve& S) {
   for (Document& d : documents_) d.writer->problem_typed(S);
 }
-void RunDocuments::phase_started(std::int32_t phase, std::int32_t N, std::int32_t NART) {
-  for (Document& d : documents_) d.writer->phase_started(phase, N, NART);
-}
-void RunDocuments::pivot_chosen(PivotCode CODE, std::int32_t IPIV, std::int32_t JPIV) {
-  for (Document& d : documents_) d.writer->pivot_chosen(CODE, IPIV, JPIV);
+void RunDocuments::phase_started(const PhaseStart& phase) {
+  for (Document& d : documents_) d.writer->phase_started(phase);
 }
 void RunDocuments::tableau_ready(const TableauView& view) {
   for (Document& d : documents_) d.writer->tableau_ready(view);
@@ -53,8 +50,8 @@ void RunDocuments::tableau_ready(const TableauView& view) {
 void RunDocuments::cut_added(const CutView& cut) {
   for (Document& d : documents_) d.writer->cut_added(cut);
 }
-void RunDocuments::outcome(Outcome result, const Tabsolve& S) {
-  for (Document& d : documents_) d.writer->outcome(result, S);
+void RunDocuments::outcome(const OutcomeView& outcome) {
+  for (Document& d : documents_) d.writer->outcome(outcome);
 }
 void RunDocuments::run_ended(const RunEnd& end) {
   for (Document& d : documents_) d.writer->run_ended(end);

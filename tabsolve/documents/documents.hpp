@@ -34,11 +34,10 @@ class RunDocuments final : public RunObserver {
   bool empty() const { return documents_.empty(); }
 
   void problem_typed(const Tabsolve& S) override;
-  void phase_started(std::int32_t phase, std::int32_t N, std::int32_t NART) override;
-  void pivot_chosen(PivotCode CODE, std::int32_t IPIV, std::int32_t JPIV) override;
+  void phase_started(const PhaseStart& phase) override;
   void tableau_ready(const TableauView& view) override;
   void cut_added(const CutView& cut) override;
-  void outcome(Outcome result, const Tabsolve& S) override;
+  void outcome(const OutcomeView& outcome) override;
   void run_ended(const RunEnd& end) override;
 
   // Commits every file after the run has ended; the WRITE report of each

@@ -1,9 +1,11 @@
 // tabsolve: the markup of the LaTeX document, standalone, with packages of
-// texlive-latex-base only (geometry, amsmath). A tableau is one array, or,
-// when it is too wide or too long for the page, several: columns go on in
-// further arrays that repeat the row labels, rows in further arrays that
-// repeat the column names.
+// texlive-latex-base only (geometry, amsmath, array). A tableau is one
+// array, or, when it is too wide or too long for the page, several: columns
+// go on in further arrays that repeat the row labels, rows in further
+// arrays that repeat the column names. The tableaux of one run of the
+// simplex procedure share their column widths, so that they line up.
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 
 #include "tabsolve/documents/document.hpp"
@@ -11,37 +13,49 @@
 namespace tabsolve {
 namespace {
 
-constexpr std::string_view kHead =
+constexpr std::string_view kPreamble =
     "\\documentclass[11pt]{article}\n"
     "\\usepackage[a4paper,margin=2cm]{geometry}\n"
     "\\usepackage{amsmath}\n"
+    "\\usepackage{array}\n"
     "\\setlength{\\parindent}{0pt}\n"
     "\\setlength{\\parskip}{0.5\\baselineskip}\n"
-    "\\renewcommand{\\arraystretch}{1.5}\n"
+    "\\renewcommand{\\arraystretch}{2.1}\n"
     "\\pagestyle{plain}\n"
     "\\begin{document}\n"
     // Long linear forms and solutions break between their terms; ragged
     // lines keep them within the margins.
-    "\\raggedright\n"
-    "\\section*{tabsolve run}\n";
-
-constexpr std::string_view kEnd = "\\end{document}\n";
+    "\\raggedright\n";
 
 // The room of an array on the page, in points: the text width of A4 with
 // margins of 2 cm (17 cm) less a margin for the estimate's errors.
-constexpr double kArrayWidth = 455.0;
-// Widths in points at 11 pt: a digit, a minus sign, the separation of two
-// columns (twice \arraycolsep), and a column of labels.
-constexpr double kDigit = 5.5;
-constexpr double kMinus = 8.6;
-constexpr double kColumnSeparation = 10.0;
-constexpr double kScript = 0.75;  // digits of \frac's parts and exponents
-// Rows of one array: the page holds about 36 rows of fractions with the
+constexpr double kArrayWidth = 440.0;
+// Widths in points at 11 pt; fractions are set as \dfrac, full size.
+constexpr WidthMetrics kMetrics{
+    .digit = 5.5,
+    .minus = 8.6,
+    .approx = 11.5,
+    .fraction_extra = 2.4,
+    .fraction_digit = 5.5,
+    .stacked_fraction = true,
+    .power_extra = 18.0,
+    .exponent_digit = 4.2,
+    .column_separation = 10.0,
+    .pivot_extra = 7.0,
+};
+// The narrowest variable column: -22/7 as \dfrac, and the separation.
+constexpr double kNarrowestColumn = 22.0 + 10.0;
+// The width of the estimates' errors that a fixed column keeps free.
+constexpr double kSlack = 1.1;
+constexpr double kValueHeading = 27.0;  // "value" in text
+constexpr double kBasisHeading = 27.0;  // "basis"
+// Rows of one array: the page holds about 26 rows of \dfrac with the
 // caption and the column names.
-constexpr std::int32_t kRowsPerArray = 30;
+constexpr std::int32_t kRowsPerArray = 22;
 
-void escaped(std::string& out, std::string_view s) {
-  bool open_quote = true;
+// `open_quote`: whether the next '"' opens a quotation, kept over the
+// pieces of a paragraph.
+void escaped(std::string& out, std::string_view s, bool& open_quote) {
   for (const char c : s) {
     const auto u = static_cast<unsigned char>(c);
     switch (c) {
@@ -76,132 +90,107 @@ void variable(std::string& out, std::int32_t column) {
   out += '}';
 }
 
-// The decimal text as mantissa times a power of ten.
-void decimal(std::string& out, const Entry& e) {
-  const std::string s = decimal_text(e);
-  if (s == "inf") {
-    out += "\\infty";
-    return;
-  }
-  if (s == "nan") {
-    out += "\\mathrm{NaN}";
-    return;
-  }
-  const std::size_t at = s.find('e');
-  if (at == std::string::npos) {
-    out += s;
-    return;
-  }
-  out.append(s, 0, at);
-  out += "\\cdot 10^{";
-  std::size_t k = at + 1;
-  if (s[k] == '-') out += '-';
-  if (s[k] == '-' || s[k] == '+') ++k;
-  while (k + 1 < s.size() && s[k] == '0') ++k;
-  out.append(s, k);
-  out += '}';
-}
-
-void magnitude(std::string& out, const Entry& e) {
-  if (e.decimal) {
-    decimal(out, e);
-  } else if (e.DEN == 1) {
-    out += std::to_string(e.NUM);
-  } else {
-    out += "\\frac{";
-    out += std::to_string(e.NUM);
-    out += "}{";
-    out += std::to_string(e.DEN);
-    out += '}';
+// The number without its sign; `display` sets a fraction as \dfrac.
+void magnitude(std::string& out, const NumberText& n, bool display) {
+  switch (n.form) {
+    case NumberText::Form::kWhole:
+    case NumberText::Form::kDecimal: out += n.digits; break;
+    case NumberText::Form::kFraction:
+      out += display ? "\\dfrac{" : "\\frac{";
+      out += n.digits;
+      out += "}{";
+      out += n.denominator;
+      out += '}';
+      break;
+    case NumberText::Form::kPower:
+      out += n.digits;
+      out += " \\cdot 10^{";
+      out += std::to_string(n.exponent);
+      out += '}';
+      break;
+    case NumberText::Form::kInfinity: out += "\\infty"; break;
+    case NumberText::Form::kNotANumber: out += "\\mathrm{NaN}"; break;
   }
 }
 
-void number(std::string& out, const Entry& e) {
-  if (e.negative) out += '-';
-  magnitude(out, e);
+void number(std::string& out, const Entry& e, bool display = false, bool with_sign = true) {
+  const NumberText n = number_text(e);
+  if (n.rounded) out += "\\approx ";
+  if (with_sign && n.negative) out += '-';
+  magnitude(out, n, display);
 }
 
-// The estimated width of an entry in points.
-double width(const Entry& e) {
-  double w = e.negative ? kMinus : 0.0;
-  if (e.decimal) {
-    const std::string s = decimal_text(e);
-    const std::size_t at = s.find('e');
-    if (at == std::string::npos) return w + kDigit * static_cast<double>(s.size());
-    // mantissa, the dot and 10, the exponent in script size
-    return w + kDigit * (static_cast<double>(at) + 3.0 + kScript * static_cast<double>(s.size() - at));
-  }
-  const auto digits = [](std::int64_t v) { return static_cast<double>(std::to_string(v).size()); };
-  if (e.DEN == 1) return w + kDigit * digits(e.NUM);
-  return w + kDigit * kScript * std::max(digits(e.NUM), digits(e.DEN)) + 2.0;
+// Pieces in math mode (`math`) or in running text, where each formula
+// piece is math of its own.
+// A text of its own, without quotation marks.
+void escaped(std::string& out, std::string_view s) {
+  bool open_quote = true;
+  escaped(out, s, open_quote);
 }
 
-void pieces(std::string& out, const Pieces& p) {
+void pieces(std::string& out, const Pieces& p, bool math) {
+  const char* open = math ? "" : "$";
+  bool open_quote = true;
   for (const Piece& piece : p) {
     switch (piece.kind) {
-      case Piece::Kind::kText: escaped(out, piece.text); break;
+      case Piece::Kind::kText:
+        if (math) out += "\\text{";
+        escaped(out, piece.text, open_quote);
+        if (math) out += '}';
+        break;
       case Piece::Kind::kVariable:
-        out += '$';
+        out += open;
         variable(out, piece.column);
-        out += '$';
+        out += open;
         break;
       case Piece::Kind::kNumber:
-        out += '$';
+        out += open;
         number(out, piece.entry);
-        out += '$';
+        out += open;
         break;
-      case Piece::Kind::kObjective: out += "$z$"; break;
+      case Piece::Kind::kObjective:
+        out += open;
+        out += 'z';
+        out += open;
+        break;
+      case Piece::Kind::kPlus: out += " + "; break;
+      case Piece::Kind::kMinus: out += " - "; break;
+      case Piece::Kind::kNegate: out += '-'; break;
+      case Piece::Kind::kEquals: out += " = "; break;
+      case Piece::Kind::kAtLeast: out += " \\geq "; break;
+      case Piece::Kind::kCoefficient:
+        number(out, piece.entry, false, false);
+        out += ' ';
+        break;
     }
   }
 }
 
-// A linear form in running math, so that a long one breaks after a sign.
-void terms(std::string& out, const Terms& t) {
-  if (t.empty()) out += '0';
-  for (std::size_t k = 0; k < t.size(); ++k) {
-    const Entry& c = t[k].coefficient;
-    if (k > 0) out += c.negative ? " - " : " + ";
-    if (k == 0 && c.negative) out += '-';
-    if (!c.one()) {
-      magnitude(out, c);
-      out += ' ';
-    }
-    variable(out, t[k].column);
-  }
-}
-
-// The estimated width of the label column and of each column of t.
-std::vector<double> column_widths(const TableauModel& t, double& label) {
-  label = kColumnSeparation + kMinus + kDigit;  // "-z"
-  for (std::int32_t I = 1; I <= t.M; ++I) {
-    const double w =
-        kColumnSeparation +
-        kDigit * (1.0 +
-                  kScript * static_cast<double>(std::to_string(t.basis[static_cast<std::size_t>(I)]).size()));
-    label = std::max(label, w);
-  }
-  std::vector<double> widths(static_cast<std::size_t>(t.N) + 1, 0.0);
-  for (std::int32_t J = 0; J <= t.N; ++J) {
-    double w = J == 0 ? 0.0 : kDigit * (1.0 + kScript * static_cast<double>(std::to_string(J).size()));
-    for (std::int32_t I = 0; I <= t.M; ++I) w = std::max(w, width(t.at(I, J)) + (t.pivot(I, J) ? 7.0 : 0.0));
-    widths[static_cast<std::size_t>(J)] = w + kColumnSeparation;
-  }
-  return widths;
+std::string points(double w) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.1fpt", w);
+  return buffer;
 }
 
 class LatexMarkup final : public Markup {
  public:
-  void begin(std::string& out) override { out += kHead; }
-  void end(std::string& out) override { out += kEnd; }
+  void begin(std::string& out, const DocumentTexts& texts) override {
+    T_ = &texts;
+    out += kPreamble;
+    out += "\\section*{";
+    escaped(out, texts.title);
+    out += "}\n";
+  }
+  void end(std::string& out, const std::vector<ContentsPart>&) override { out += "\\end{document}\n"; }
 
-  void heading(std::string& out, const Pieces& text) override {
+  void heading(std::string& out, const Pieces& text, const std::string&) override {
     out += "\\subsection*{";
-    pieces(out, text);
+    pieces(out, text, false);
     out += "}\n";
   }
 
   void paragraph(std::string& out, const Pieces& text) override {
-    pieces(out, text);
+    pieces(out, text, false);
     out += "\n\n";
   }
 
@@ -210,43 +199,42 @@ class LatexMarkup final : public Markup {
     // breaks across lines where a display could not.
     out += "\\begin{list}{}{\\setlength{\\leftmargin}{2em}\\setlength{\\itemsep}{0pt}}\n";
     for (const Equation& e : lines) {
-      out += "\\item $";
-      if (e.kind == Equation::Kind::kObjective) {
-        out += "z = ";
-        terms(out, e.terms);
-      } else {
-        terms(out, e.terms);
-        out += e.kind == Equation::Kind::kEqual ? " = " : " \\geq ";
-        number(out, e.rhs);
-      }
+      out += "\\item ";
+      if (e.number > 0) out += "(" + std::to_string(e.number) + ")\\quad ";
+      out += '$';
+      pieces(out, equation_pieces(e), true);
       out += "$\n";
     }
     out += "\\end{list}\n";
   }
 
+  void run_started() override {
+    run_label_ = 0.0;
+    run_value_ = 0.0;
+    run_variable_ = kNarrowestColumn;
+  }
+
   void tableau(std::string& out, const TableauModel& t) override {
     out += "\\paragraph{";
-    pieces(out, t.caption);
+    pieces(out, t.caption, false);
     out += "}\n";
+    // One width for the value column and one for every variable column in
+    // a run: the widest entry so far, at least that of a two-digit
+    // fraction with its sign, so that a run's tableaux line up until an
+    // entry needs more.
     double label = 0.0;
-    const std::vector<double> widths = column_widths(t, label);
-    // Columns 0..N cut into pieces that fit the width, the right-hand side
-    // in the first.
-    std::vector<std::pair<std::int32_t, std::int32_t>> pieces_of_columns;
-    std::int32_t from = 0;
-    while (from <= t.N) {
-      double used = label + widths[static_cast<std::size_t>(from)];
-      std::int32_t to = from;
-      while (to < t.N && used + widths[static_cast<std::size_t>(to + 1)] <= kArrayWidth) {
-        ++to;
-        used += widths[static_cast<std::size_t>(to)];
-      }
-      pieces_of_columns.emplace_back(from, to);
-      from = to + 1;
-    }
-    for (const auto& [first, last] : pieces_of_columns) {
-      for (std::int32_t top = 0; top <= t.M; top += kRowsPerArray) {
-        array(out, t, first, last, top, std::min(t.M, top + kRowsPerArray - 1));
+    const std::vector<double> own = column_widths(t, kMetrics, kValueHeading, label);
+    run_label_ = std::max({run_label_, label, kBasisHeading + kMetrics.column_separation});
+    for (std::size_t J = 0; J < own.size(); ++J)
+      (J == 0 ? run_value_ : run_variable_) = std::max(J == 0 ? run_value_ : run_variable_, own[J]);
+    std::vector<double> widths(own.size(), run_variable_);
+    if (!widths.empty()) widths[0] = run_value_;
+    std::vector<ColumnPiece> pieces_of_columns = column_pieces(widths, run_label_, kArrayWidth);
+    // No column at all (N < 0): the labels alone, as the console shows them.
+    if (pieces_of_columns.empty()) pieces_of_columns.push_back({0, -1});
+    for (const ColumnPiece& p : pieces_of_columns) {
+      for (std::int32_t top = 0; top < t.rows(); top += kRowsPerArray) {
+        array(out, t, widths, p, top, std::min(t.M, top + kRowsPerArray - 1));
       }
     }
   }
@@ -266,15 +254,35 @@ class LatexMarkup final : public Markup {
   }
 
  private:
-  // One array: rows top..bottom, columns first..last, with the column names.
-  static void array(std::string& out, const TableauModel& t, std::int32_t first, std::int32_t last,
-                    std::int32_t top, std::int32_t bottom) {
-    out += "\\[\n\\begin{array}{r|";
-    for (std::int32_t J = first; J <= last; ++J) out += J == 0 ? "r|" : "r";
-    out += "}\n";
-    for (std::int32_t J = first; J <= last; ++J) {
+  // One array: rows top..bottom, the columns of piece p, with the headings.
+  // Each column has its width of the run, its entries set to the right.
+  void array(std::string& out, const TableauModel& t, const std::vector<double>& widths, const ColumnPiece& p,
+             std::int32_t top, std::int32_t bottom) const {
+    const auto column = [&](double w) {
+      return "w{r}{" + points((w - kMetrics.column_separation) * kSlack) + "}";
+    };
+    out += "\\[\n\\begin{array}{" + column(run_label_) + "|";
+    for (std::int32_t J = p.first; J <= p.last; ++J) {
+      out += column(widths[static_cast<std::size_t>(J)]);
+      if (J == 0) out += '|';
+    }
+    out += "}\n\\text{";
+    escaped(out, T_->column_basis);
+    out += '}';
+    for (std::int32_t J = p.first; J <= p.last; ++J) {
       out += " & ";
-      if (J > 0) variable(out, J);
+      if (J == 0) {
+        out += "\\text{";
+        escaped(out, T_->column_value);
+        out += '}';
+      } else {
+        variable(out, J);
+        if (t.artificial(J)) {
+          out += "^{\\mathrm{";
+          escaped(out, T_->artificial_mark);
+          out += "}}";
+        }
+      }
     }
     out += " \\\\\n\\hline\n";
     for (std::int32_t I = top; I <= bottom; ++I) {
@@ -283,14 +291,14 @@ class LatexMarkup final : public Markup {
       } else {
         variable(out, t.basis[static_cast<std::size_t>(I)]);
       }
-      for (std::int32_t J = first; J <= last; ++J) {
+      for (std::int32_t J = p.first; J <= p.last; ++J) {
         out += " & ";
         if (t.pivot(I, J)) {
-          out += "\\boxed{\\textstyle ";  // \boxed sets its content in display style
-          number(out, t.at(I, J));
+          out += "\\boxed{";
+          number(out, t.at(I, J), true);
           out += '}';
         } else {
-          number(out, t.at(I, J));
+          number(out, t.at(I, J), true);
         }
       }
       out += " \\\\\n";
@@ -298,6 +306,11 @@ class LatexMarkup final : public Markup {
     }
     out += "\\end{array}\n\\]\n";
   }
+
+  const DocumentTexts* T_ = &kEnglish;
+  double run_label_ = 0.0;
+  double run_value_ = 0.0;
+  double run_variable_ = kNarrowestColumn;
 };
 
 }  // namespace

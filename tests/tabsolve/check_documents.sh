@@ -4,7 +4,8 @@
 # of 100 columns and 35 rows); each LaTeX file compiled by pdflatex without an
 # overfull line or page and its PDF rendered to PNG by pdftoppm; each HTML
 # file valid for tidy (no warning either) and free of scripts and addresses;
-# the example's HTML rendered by headless Chromium to a screenshot.
+# the example's HTML rendered by headless Chromium to a screenshot, and the
+# documents of the transcript cases compiled and checked the same way.
 # Exit status 77 (skipped) when a tool is missing.
 #
 #   check_documents.sh TABSOLVE SOURCE_DIR
@@ -64,6 +65,20 @@ for run in example unbounded wide; do
   grep -Eiq '<script|https?:|src=|<link' "$run.html" && fail "$run.html: not self-contained"
 done
 grep -q 'x_{100}' wide.tex || fail "wide.tex: column 100 missing"
+
+# The documents the transcript cases expect, judged the same way.
+for doc in "$src"/tests/cases/tabsolve/*/out/*.tex; do
+  name=case-$(basename "$(dirname "$(dirname "$doc")")")
+  cp "$doc" "$name.tex"
+  if ! pdflatex -interaction=nonstopmode -halt-on-error "$name.tex" >/dev/null 2>&1; then
+    fail "$doc: pdflatex failed: $(grep -A3 '^!' "$name.log" | head -8)"
+  elif grep -E 'Overfull \\[hv]box' "$name.log"; then
+    fail "$doc: overfull lines or pages"
+  fi
+done
+for doc in "$src"/tests/cases/tabsolve/*/out/*.html; do
+  tidy -q -e -utf8 "$doc" >tidy.txt 2>&1 || fail "$doc: tidy: $(cat tidy.txt)"
+done
 
 user_data=$(mktemp -d)
 sandbox=()

@@ -136,7 +136,9 @@ TEST(DocumentSolution, HtmlStatesTheConsolesLastTableau) {
     if (!s.found) continue;
     ++with_solution;
     if (out.str().find("riga generatrice") != std::string::npos) ++with_cuts;
-    // Where the console shows asterisks, the HTML shows the value itself.
+    // Where the console shows asterisks only because the fraction does not
+    // fit its field, the HTML shows the fraction whole: its denominator is
+    // the one the cell shows, its numerator wider than the cell's field.
     const auto same = [&](const std::string& id, const std::string& cell) {
       const std::string v = html_value(html, id);
       if (cell.find('*') == std::string::npos) {
@@ -144,10 +146,14 @@ TEST(DocumentSolution, HtmlStatesTheConsolesLastTableau) {
         return;
       }
       ++with_asterisks;
-      char* end = nullptr;
-      std::strtod(v.c_str(), &end);
-      EXPECT_TRUE(v.find('/') == std::string::npos && !v.empty() && *end == '\0') << id << " = " << v << "\n"
-                                                                                  << dialogue << out.str();
+      const std::size_t slash = cell.find('/');
+      EXPECT_TRUE(!v.empty() && v.find('*') == std::string::npos) << id << " = " << v << "\n" << dialogue;
+      if (slash != std::string::npos && cell.back() != '*') {
+        const std::string den = cell.substr(slash);
+        ASSERT_GT(v.size(), den.size()) << id << " = " << v << "\n" << dialogue;
+        EXPECT_EQ(v.substr(v.size() - den.size()), den) << id << " = " << v << "\n" << dialogue;
+        EXPECT_GT(v.find('/'), 3u) << id << " = " << v << "\n" << dialogue;
+      }
     };
     same("z", s.z);
     for (int j = 1; j <= N; ++j) same("x" + std::to_string(j), s.x[static_cast<std::size_t>(j - 1)]);

@@ -27,17 +27,16 @@ std::string tableau_text(std::unique_ptr<Markup> markup, const Tabsolve& S, std:
     if (!head) text += bytes;
     head = false;
   });
-  w.pivot_chosen(PivotCode::kPivot, IPIV, JPIV);
-  w.tableau_ready(TableauView{S.PRECISION, S.A, S.BASIS, M, N, IPIV, JPIV});
+  w.tableau_ready(TableauView{S.PRECISION, S.A, S.BASIS, M, N, PivotCode::kPivot, IPIV, JPIV});
   return text;
 }
 
 std::string html_number(double v) {
   std::string s;
-  Solution sol{entry_of(Precision{}, v), {}};
+  Solution sol{cell_entry(Precision{}, v), {}};
   html_markup()->solution(s, sol);
   const std::size_t from = s.find("id=\"z\">") + 7;
-  return s.substr(from, s.find("</span>", from) - from);
+  return s.substr(from, s.rfind("</span></span>") - from);
 }
 
 TEST(DocumentEntry, TheConsoleFractionOrTheValueItself) {
@@ -53,26 +52,67 @@ TEST(DocumentEntry, TheConsoleFractionOrTheValueItself) {
       {9999.0, "9999"},
       {-1.0e-9, "0"},  // the console shows 0 without a sign
       {0.0, "0"},
-      // asterisks on the console: a whole number or a numerator too wide
+      // asterisks on the console, only because the fraction does not fit
+      // its field: the fraction, whole
       {12345.0, "12345"},
       {-1000.0, "&minus;1000"},
-      {1000.0 / 3.0, "333.3333333333333"},
-      {1.0 / 101.0, "0.009900990099009901"},  // a denominator of 3 digits
-      // a convert-warning on the console
+      {1000.0 / 3.0, "1000/3"},
+      {-194.0 / 5.0, "&minus;194/5"},  // ***/5
+      {1.0 / 101.0, "1/100"},          // 1/**: the search stops at 1/100, within PREC
+      // a convert-warning on the console: the value, to 6 significant
+      // digits, the exact one in the title where it has more
       {3.7e-3, "0.0037"},
-      {-1.3e12, "&minus;1.3e+12"},
-      {2147483648.0, "2147483648"},  // no fraction at all
-      {1e300, "1e+300"},
-      {std::nan(""), "nan"},
+      {0.0038384104464973534, "<span title=\"0.0038384104464973534\">&asymp;&#8239;0.00383841</span>"},
+      {-2.0 / 3000.0, "<span title=\"-0.0006666666666666666\">&asymp;&#8239;&minus;0.000666667</span>"},
+      // no fraction at all: large values as a power of ten
+      {-1.3e12, "&minus;1.3&#8239;&middot;&#8239;10<sup>12</sup>"},
+      {2147483648.0,
+       "<span title=\"2147483648\">&asymp;&#8239;2.14748&#8239;&middot;&#8239;10<sup>9</sup></span>"},
+      {1e300, "1&#8239;&middot;&#8239;10<sup>300</sup>"},
+      {std::nan(""), "NaN"},
   };
   for (const Case& c : cases) EXPECT_EQ(html_number(c.value), c.html) << c.value;
+}
+
+// Typed values as typed, and the entries named by their value: a fraction
+// only where it is the value.
+TEST(DocumentEntry, TypedAndNamedByValue) {
+  struct Case {
+    double value;
+    bool typed;  // typed_entry, else value_entry
+    const char* html;
+  };
+  const Case cases[] = {
+      {-0.3334, true, "&minus;0.3334"},  // not the console's -1/3
+      {3.14159, true, "3.14159"},
+      {7.00004, true, "7.00004"},
+      {0.00005, true, "0.00005"},
+      {2.5e-5, true, "0.000025"},
+      {-4.0, true, "&minus;4"},
+      {1e-7, true, "1&#8239;&middot;&#8239;10<sup>&minus;7</sup>"},
+      {0.5, true, "0.5"},
+      {0.00005, false, "0.00005"},  // the console's cell is 0
+      {0.5, false, "1/2"},
+      {0.49999999999999994, false, "1/2"},  // a residue of the arithmetic
+      {0.41421356, false,
+       "<span title=\"0.41421356\">&asymp;&#8239;0.414214</span>"},  // 29/70 comes within PREC, but is not
+                                                                     // the value
+  };
+  for (const Case& c : cases) {
+    std::string s;
+    Solution sol{c.typed ? typed_entry(c.value) : value_entry(Precision{}, c.value), {}};
+    html_markup()->solution(s, sol);
+    const std::size_t from = s.find("id=\"z\">") + 7;
+    EXPECT_EQ(s.substr(from, s.rfind("</span></span>") - from), c.html) << c.value;
+  }
 }
 
 TEST(DocumentTableau, HtmlWhole) {
   const auto S = example_tableau();
   EXPECT_EQ(
       tableau_text(html_markup(), *S, 2, 4, 2, 2),
-      "<div class=\"wide\">\n<table class=\"tableau\">\n<caption>Tableau 1, </caption>\n"
+      "<figure id=\"t1\">\n<figcaption>Tableau 1, </figcaption>\n<div class=\"wide\">\n<table "
+      "class=\"tableau\">\n"
       "<thead><tr><th scope=\"col\">basis</th><th scope=\"col\">value</th>"
       "<th scope=\"col\"><var>x</var><sub>1</sub></th><th scope=\"col\"><var>x</var><sub>2</sub></th>"
       "<th scope=\"col\"><var>x</var><sub>3</sub></th><th scope=\"col\"><var>x</var><sub>4</sub></th>"
@@ -83,7 +123,7 @@ TEST(DocumentTableau, HtmlWhole) {
       "<td>1</td><td>1/2</td><td>0</td><td>0</td></tr>\n"
       "<tr><th scope=\"row\"><var>x</var><sub>3</sub></th><td class=\"rhs\">3/2</td>"
       "<td>0</td><td class=\"pivot\">1</td><td>1</td><td>&minus;1/4</td></tr>\n"
-      "</tbody>\n</table>\n</div>\n"
+      "</tbody>\n</table>\n</div>\n</figure>\n"
       "<p>Pivot on row 2, column <var>x</var><sub>2</sub> (the entry 1): <var>x</var><sub>2</sub> enters "
       "the basis, <var>x</var><sub>3</sub> leaves it.</p>\n");
 }
@@ -93,11 +133,14 @@ TEST(DocumentTableau, LatexWhole) {
   EXPECT_EQ(
       tableau_text(latex_markup(), *S, 2, 4, 2, 2),
       "\\paragraph{Tableau 1, }\n"
-      "\\[\n\\begin{array}{r|r|rrrr}\n"
-      " &  & x_{1} & x_{2} & x_{3} & x_{4} \\\\\n\\hline\n"
-      "-z & -\\frac{7}{2} & 0 & -\\frac{1}{2} & 0 & \\frac{3}{2} \\\\\n\\hline\n"
-      "x_{1} & 2 & 1 & \\frac{1}{2} & 0 & 0 \\\\\n"
-      "x_{3} & \\frac{3}{2} & 0 & \\boxed{\\textstyle 1} & 1 & -\\frac{1}{4} \\\\\n"
+      // the label and value columns 27 pt wide (their headings), every
+      // variable column that of -22/7 as \dfrac (22 pt), the narrowest,
+      // each with a tenth more for the estimate's errors
+      "\\[\n\\begin{array}{w{r}{29.7pt}|w{r}{29.7pt}|w{r}{24.2pt}w{r}{24.2pt}w{r}{24.2pt}w{r}{24.2pt}}\n"
+      "\\text{basis} & \\text{value} & x_{1} & x_{2} & x_{3} & x_{4} \\\\\n\\hline\n"
+      "-z & -\\dfrac{7}{2} & 0 & -\\dfrac{1}{2} & 0 & \\dfrac{3}{2} \\\\\n\\hline\n"
+      "x_{1} & 2 & 1 & \\dfrac{1}{2} & 0 & 0 \\\\\n"
+      "x_{3} & \\dfrac{3}{2} & 0 & \\boxed{1} & 1 & -\\dfrac{1}{4} \\\\\n"
       "\\end{array}\n\\]\n"
       "Pivot on row 2, column $x_{2}$ (the entry $1$): $x_{2}$ enters the basis, $x_{3}$ leaves it.\n\n");
 }
@@ -112,7 +155,8 @@ TEST(DocumentTableau, LatexWideTableauInSeveralArrays) {
     S->BASIS(I == 0 ? 1 : I) = I + 10;
   }
   const std::string text = tableau_text(latex_markup(), *S, 3, NMAX, 2, 58);
-  const std::regex array_re(R"(\\begin\{array\}\{r\|([r|]*)\}\n([^\n]*)\\\\\n)");
+  const std::regex array_re(
+      R"(\\begin\{array\}\{w\{r\}\{[0-9.]+pt\}\|((?:w\{r\}\{[0-9.]+pt\}\|?)*)\}\n([^\n]*)\\\\\n)");
   std::vector<std::int32_t> columns;
   std::int32_t arrays = 0;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), array_re); it != std::sregex_iterator();
@@ -129,8 +173,10 @@ TEST(DocumentTableau, LatexWideTableauInSeveralArrays) {
     }
     const bool has_rhs = column_format.find('|') != std::string::npos;
     if (has_rhs) columns.push_back(0);
-    const auto r_count =
-        static_cast<std::int32_t>(std::count(column_format.begin(), column_format.end(), 'r'));
+    std::int32_t r_count = 0;
+    for (std::size_t at = column_format.find("w{r}"); at != std::string::npos;
+         at = column_format.find("w{r}", at + 1))
+      ++r_count;
     EXPECT_EQ(r_count, in_array + (has_rhs ? 1 : 0));
     EXPECT_LE(in_array, 30);  // about 17 cm of text width at 11 pt
   }
@@ -139,8 +185,9 @@ TEST(DocumentTableau, LatexWideTableauInSeveralArrays) {
   for (std::int32_t J = 1; J <= NMAX; ++J) expected.push_back(J);
   std::sort(columns.begin(), columns.end());
   EXPECT_EQ(columns, expected);
-  // -191/2 has a numerator too wide for its cell: the console shows asterisks.
-  EXPECT_NE(text.find("\\boxed{\\textstyle -95.5}"), std::string::npos);
+  // -191/2 has a numerator too wide for its cell: the console shows
+  // asterisks, the document the fraction.
+  EXPECT_NE(text.find("\\boxed{-\\dfrac{191}{2}}"), std::string::npos);
 }
 
 TEST(DocumentOptionsTest, CommandLine) {
