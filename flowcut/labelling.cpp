@@ -6,14 +6,12 @@
 #include <string_view>
 
 #include "flowcut/report.hpp"
+#include "flowcut/texts.hpp"
 
 namespace flowcut {
 namespace {
 
 constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::string_view kFlowTooLarge = " flusso troppo grande: max. = ";
-constexpr std::string_view kTooManyIterations = " troppe iterazioni: max. = ";
-constexpr std::string_view kTooManyBackward = " troppi archi inversi: max. = ";
 
 [[noreturn]] void refuse(Report& report, std::string_view text) {
   report.message(text, kIntMax);
@@ -119,7 +117,7 @@ void max_flow(console::Console& con, FlowState& net, RunObserver& observer) {
   net.n_inv = 0;
   net.iter = 0;
   for (;;) {
-    if (!add_in_range(net.iter, 1, net.iter)) refuse(report, kTooManyIterations);
+    if (!add_in_range(net.iter, 1, net.iter)) refuse(report, text(Text::kTooManyIterations));
     label_search(net);
     net.eps[net.source] = kEpsSourceShown;
     report.label_table(net);
@@ -128,10 +126,10 @@ void max_flow(console::Console& con, FlowState& net, RunObserver& observer) {
 
     net.delta = net.eps[net.sink];
     report.path_head(net.delta);
-    if (!add_in_range(net.flow_value, net.delta, net.flow_value)) refuse(report, kFlowTooLarge);
+    if (!add_in_range(net.flow_value, net.delta, net.flow_value)) refuse(report, text(Text::kFlowTooLarge));
     const bool counted = augment(net);
     report.path_arcs(net.path);
-    if (!counted) refuse(report, kTooManyBackward);
+    if (!counted) refuse(report, text(Text::kTooManyBackward));
     observer.path_augmented({.iter = net.iter, .delta = net.delta, .path = net.path});
     write_summary(con, net.iter, net.n_inv);
   }

@@ -7,16 +7,11 @@
 
 #include "console/format.hpp"
 #include "flowcut/report.hpp"
+#include "flowcut/texts.hpp"
 
 namespace flowcut {
 namespace {
 
-constexpr std::string_view kAskTerminals = " sorgente, destinazione= ?";
-constexpr std::string_view kAskArcs = "inserisci gli archi del grafo: i,j, cap(i,j) (0,0,0 per finire)";
-constexpr std::string_view kBadTerminals = " sorgente o destinazione fuori dai limiti (nodi da 1 a 50) ???";
-static_assert(kMaxNodes == 50, "the message names the node range");
-constexpr std::string_view kSameTerminals = " sorgente e destinazione coincidono ???";
-constexpr std::string_view kTooManyNodes = " troppi nodi: max. = ";
 constexpr int kLimitWidth = 10;
 constexpr int kNodeWidth = 5;
 
@@ -43,12 +38,12 @@ void read_network(console::Console& con, FlowState& net) {
   for (auto& row : net.cap) row.fill(kNoArc);
 
   // The input unit is the console from here to its close below.
-  console::FreeRecord(con).text(kAskTerminals).end();
+  console::FreeRecord(con).text(text(Text::kAskTerminals)).end();
   con.read_values(net.source, net.sink);
-  if (!is_node(net.source) || !is_node(net.sink)) refuse(con, kBadTerminals, false);
-  if (net.source == net.sink) refuse(con, kSameTerminals, false);
+  if (!is_node(net.source) || !is_node(net.sink)) refuse(con, text(Text::kBadTerminals), false);
+  if (net.source == net.sink) refuse(con, text(Text::kSameTerminals), false);
 
-  console::FreeRecord(con).text(kAskArcs).end();
+  console::FreeRecord(con).text(text(Text::kAskArcs)).end();
   // The first pass stores -1 into cap(1,1), that is nothing, and makes
   // n_nodes 1; every later pass stores the triple just read, a negative
   // capacity included (it removes the arc but still counts its nodes).
@@ -58,7 +53,7 @@ void read_network(console::Console& con, FlowState& net) {
   net.arc_cap = kNoArc;
   for (;;) {
     if (j <= 0) break;
-    if (i > kMaxNodes || j > kMaxNodes) refuse(con, kTooManyNodes, true);
+    if (i > kMaxNodes || j > kMaxNodes) refuse(con, text(Text::kTooManyNodes), true);
     net.cap[i][j] = net.arc_cap;
     if (i > net.n_nodes) net.n_nodes = i;
     if (j > net.n_nodes) net.n_nodes = j;

@@ -11,6 +11,7 @@
 #include "console/errors.hpp"
 #include "console/output_file.hpp"
 #include "flowcut/report.hpp"
+#include "flowcut/texts.hpp"
 
 namespace flowcut {
 namespace {
@@ -35,9 +36,9 @@ constexpr std::string_view kIdle = "#8c8c8c";  // an arc without flow
 constexpr std::string_view kSaturatedWidth = "2.2";
 constexpr std::string_view kHighlightWidth = "3.2";
 
-// Every text the pictures show, by name. Where a picture says what the
-// report says, it takes the report's words; `sorgente` and `destinazione`
-// are the words of the prompt.
+// Every text the pictures show, by name, in the run's language. Where a
+// picture says what the report says, it takes the report's words;
+// `source` and `sink` are the words of the prompt.
 struct PictureWords {
   std::string_view flow_value;
   std::string_view cut;
@@ -50,17 +51,19 @@ struct PictureWords {
   std::string_view last_frame;  // the last frame of a run that went on
 };
 
-constexpr PictureWords kWords{
-    .flow_value = kFlowValueWords,
-    .cut = kCutWords,
-    .totals = kTotalsWords,
-    .label_table = kLabelTableWords,
-    .path = kPathWords,
-    .backward_arc = kBackwardArcWords,
-    .source = "sorgente",
-    .sink = "destinazione",
-    .last_frame = "ultimo fotogramma; il calcolo termina all'iterazione n. ",
-};
+PictureWords words() {
+  return {
+      .flow_value = text(Text::kFlowValueWords),
+      .cut = kCutWords,
+      .totals = text(Text::kTotalsWords),
+      .label_table = text(Text::kLabelTableWords),
+      .path = text(Text::kPathWords),
+      .backward_arc = text(Text::kBackwardArcWords),
+      .source = text(Text::kSourceWord),
+      .sink = text(Text::kSinkWord),
+      .last_frame = text(Text::kLastFrameWords),
+  };
+}
 
 // A DOT attribute list under construction: key="value", the value quoted.
 class Attrs {
@@ -160,8 +163,8 @@ void rank_ends(std::string& dot, std::string_view indent, const FlowState& net, 
 // A node's number, and below it the word that marks the source or the sink.
 std::string node_label(const FlowState& net, std::int32_t j) {
   std::string label = num(j);
-  if (j == net.source) label.append("\n").append(kWords.source);
-  if (j == net.sink) label.append("\n").append(kWords.sink);
+  if (j == net.source) label.append("\n").append(words().source);
+  if (j == net.sink) label.append("\n").append(words().sink);
   return label;
 }
 
@@ -196,7 +199,7 @@ Attrs highlighted(std::string_view label, std::string_view colour) {
 
 // The cut in lines of as many nodes as the report's records hold.
 std::string cut_text(const FlowState& net) {
-  std::string t(kWords.cut);
+  std::string t(words().cut);
   t += " =";
   for (std::int32_t k = 1; k <= net.n_cut; ++k) {
     t += k > 1 && (k - 1) % kCutValuesPerRecord == 0 ? "\n" : " ";
@@ -206,7 +209,7 @@ std::string cut_text(const FlowState& net) {
 }
 
 std::string flow_value_text(const FlowState& net) {
-  return std::string(kWords.flow_value) + num(net.flow_value);
+  return std::string(words().flow_value) + num(net.flow_value);
 }
 
 // True when `a` and `b` lead to one file: the same device and inode where
@@ -261,8 +264,8 @@ std::string final_picture(const FlowState& net) {
 
   std::string dot;
   open_graph(dot, "flowcut: the maximum flow and a minimum cut",
-             flow_value_text(net) + "\n" + cut_text(net) + "\n" + std::string(kWords.totals) + num(net.iter) +
-                 " " + num(net.n_inv),
+             flow_value_text(net) + "\n" + cut_text(net) + "\n" + std::string(words().totals) +
+                 num(net.iter) + " " + num(net.n_inv),
              "circle");
   // The cut's side and the rest as two clusters; an empty side is left out.
   for (const bool side : {true, false}) {
@@ -272,7 +275,7 @@ std::string final_picture(const FlowState& net) {
     dot += side ? "  subgraph \"cluster_cut\" {\n" : "  subgraph \"cluster_rest\" {\n";
     statement(dot, "    ", "graph",
               Attrs()
-                  .set("label", side ? kWords.cut : "")
+                  .set("label", side ? words().cut : "")
                   .set("style", "rounded,filled")
                   .set("color", side ? kCutCluster : kRestCluster)
                   .set("fillcolor", side ? kCutClusterFill : kRestClusterFill));
@@ -300,14 +303,14 @@ std::string final_picture(const FlowState& net) {
 
 std::string frame_picture(const FlowState& net, const Frame& frame, const NodeMatrix& flow,
                           std::int32_t iterations) {
-  std::string title = std::string(kWords.label_table) + num(frame.iter) + "\n";
+  std::string title = std::string(words().label_table) + num(frame.iter) + "\n";
   if (frame.path.n_arcs > 0) {
-    title += std::string(kWords.path) + num(frame.delta);
+    title += std::string(words().path) + num(frame.delta);
   } else {
     title += flow_value_text(net);
   }
   if (frame.iter == kMaxFrames && iterations > kMaxFrames) {
-    title.append("\n").append(kWords.last_frame).append(num(iterations));
+    title.append("\n").append(words().last_frame).append(num(iterations));
   }
   std::string dot;
   // Ellipses: every labelled node has a line of labels below its number.
@@ -342,7 +345,7 @@ std::string frame_picture(const FlowState& net, const Frame& frame, const NodeMa
       }
       const bool back = on_path[i][j] == 2;
       Attrs a = highlighted(flow_cap(flow[i][j], net.cap[i][j]) + (back ? " -" : " +") + num(frame.delta) +
-                                (back ? "\n" + std::string(kWords.backward_arc) : ""),
+                                (back ? "\n" + std::string(words().backward_arc) : ""),
                             back ? kBackwardPath : kForwardPath);
       if (back) a.set("style", "dashed");
       arc(dot, net, i, j, a);

@@ -2,6 +2,7 @@
 #include "flowcut/report.hpp"
 
 #include "console/format.hpp"
+#include "flowcut/texts.hpp"
 
 namespace flowcut {
 namespace {
@@ -12,19 +13,20 @@ constexpr std::string_view kNodesCaption = " [j]    : ";
 constexpr std::string_view kLabelCaption = " p[j]   : ";
 constexpr std::string_view kEpsCaption = " eps[j] : ";
 constexpr std::string_view kPathIndent = "      ";
-constexpr std::string_view kForwardArcWords = "arco diretto";
 constexpr std::string_view kArcColon = ": ";
 constexpr std::string_view kNewFlow = " new_flow= ";
 constexpr std::string_view kForwardEnd = " ";
 constexpr std::string_view kBackwardEnd = " <====";
 constexpr std::string_view kCutEquals = " = ";
-constexpr std::string_view kArcsCaption = " Flusso ottimo sugli archi: ";
-constexpr std::string_view kSaturated = " saturo   ";
 constexpr std::string_view kNotSaturated = "          ";
 constexpr std::string_view kTotalsArrow = "=====> ";
 constexpr std::string_view kSummaryHead = "iter";
-constexpr std::string_view kSummaryInv = " n. totale archi inversi= ";
-static_assert(kRule.size() == 72 && kSaturated.size() == 10 && kNotSaturated.size() == 10);
+static_assert(kRule.size() == 72 && kNotSaturated.size() == 10);
+static_assert(kTexts.in(Text::kSaturated, console::Lang::kItalian).size() == kNotSaturated.size());
+// The arc kinds stand right-aligned in the width of the Italian ones.
+constexpr std::size_t kArcWordsWidth = 12;
+static_assert(kTexts.in(Text::kForwardArcWords, console::Lang::kItalian).size() == kArcWordsWidth &&
+              kTexts.in(Text::kBackwardArcWords, console::Lang::kItalian).size() == kArcWordsWidth);
 
 constexpr int kIterWidth = 3;
 constexpr int kTableWidth = 4;
@@ -75,7 +77,7 @@ void Report::label_table(const FlowState& net) {
   empty();
   empty();
   unit_.record(kRule);
-  start_record(rec_, kLabelTableWords);
+  start_record(rec_, text(Text::kLabelTableWords));
   console::append_int_field(rec_, net.iter, kIterWidth);
   unit_.record(rec_);
 
@@ -89,7 +91,7 @@ void Report::label_table(const FlowState& net) {
 
 void Report::path_head(std::int32_t delta) {
   empty();
-  start_record(rec_, kPathWords);
+  start_record(rec_, text(Text::kPathWords));
   console::append_int_field(rec_, delta, kDeltaWidth);
   unit_.record(rec_);
   empty();
@@ -97,7 +99,9 @@ void Report::path_head(std::int32_t delta) {
 
 void Report::path_arc(const PathArc& arc) {
   rec_.assign(kPathIndent);
-  rec_.append(arc.backward ? kBackwardArcWords : kForwardArcWords);
+  const std::string_view words = text(arc.backward ? Text::kBackwardArcWords : Text::kForwardArcWords);
+  if (words.size() < kArcWordsWidth) rec_.append(kArcWordsWidth - words.size(), ' ');
+  rec_.append(words);
   rec_.append(kArcColon);
   console::append_int_field(rec_, arc.tail, kPathWidth);
   console::append_int_field(rec_, arc.head, kPathWidth);
@@ -114,7 +118,7 @@ void Report::path_arcs(const AugmentingPath& path) {
 void Report::final_report(const FlowState& net) {
   empty();
   empty();
-  start_record(rec_, kFlowValueWords);
+  start_record(rec_, text(Text::kFlowValueWords));
   console::append_int_field(rec_, net.flow_value, kValueWidth);
   unit_.record(rec_);
   empty();
@@ -126,20 +130,20 @@ void Report::final_report(const FlowState& net) {
 
   empty();
   empty();
-  unit_.record(kArcsCaption);
+  unit_.record(text(Text::kArcsCaption));
   empty();
   for (std::int32_t i = 1; i <= net.n_nodes; ++i) {
     for (std::int32_t j = 1; j <= net.n_nodes; ++j) {
       if (net.cap[i][j] < 0) continue;
       append_arc_triple(rec_, i, j, net.flow[i][j]);
-      rec_.append(net.flow[i][j] == net.cap[i][j] ? kSaturated : kNotSaturated);  // sat_mark
+      rec_.append(net.flow[i][j] == net.cap[i][j] ? text(Text::kSaturated) : kNotSaturated);  // sat_mark
       unit_.record(rec_);
     }
   }
 
   empty();
   start_record(rec_, kTotalsArrow);
-  rec_.append(kTotalsWords);
+  rec_.append(text(Text::kTotalsWords));
   console::append_int_field(rec_, net.iter, kTotalsWidth);
   console::append_int_field(rec_, net.n_inv, kTotalsWidth);
   unit_.record(rec_);
@@ -154,7 +158,12 @@ void Report::message(std::string_view text, std::int32_t limit) {
 }
 
 void write_summary(console::RecordSink& default_unit, std::int32_t iter, std::int32_t n_inv) {
-  console::FreeRecord(default_unit).text(kSummaryHead).integer(iter).text(kSummaryInv).integer(n_inv).end();
+  console::FreeRecord(default_unit)
+      .text(kSummaryHead)
+      .integer(iter)
+      .text(text(Text::kSummaryInv))
+      .integer(n_inv)
+      .end();
 }
 
 }  // namespace flowcut

@@ -16,14 +16,9 @@ namespace flowcut {
 inline constexpr int kTableValuesPerRecord = 16;
 inline constexpr int kCutValuesPerRecord = 20;
 
-// The report's words that the pictures show too, without the line-control
-// blank and the columns around them.
-inline constexpr std::string_view kLabelTableWords = "ETICHETTE iterazione n. ";
-inline constexpr std::string_view kPathWords = "cammino aumentante: delta= ";
-inline constexpr std::string_view kBackwardArcWords = "arco INVERSO";
-inline constexpr std::string_view kFlowValueWords = "FLUSSO MASSIMO: Valore= ";
+// The report's own word that the pictures show too (the others are in
+// flowcut/texts.hpp).
 inline constexpr std::string_view kCutWords = "MIN-CUT";
-inline constexpr std::string_view kTotalsWords = "n. totale iterazioni ed archi inversi = ";
 
 // Appends the layout of an arc triple, as the echo and the final list write
 // it: a blank, i and j in 5 columns and `value` in 9, split by " , ".

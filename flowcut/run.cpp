@@ -7,6 +7,7 @@
 
 #include "console/cli.hpp"
 #include "console/console.hpp"
+#include "console/lang.hpp"
 #include "flowcut/labelling.hpp"
 #include "flowcut/network.hpp"
 #include "flowcut/network_input.hpp"
@@ -17,12 +18,20 @@ namespace flowcut {
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
         bool terminal) {
-  if (console::handle_info_option(args, out, "flowcut", flowcut::usage()))
-    return console::info_option_status(out, err);
+  std::vector<std::string> rest = args;
+  std::optional<console::Lang> lang;
+  std::string wrong = console::take_language_option(rest, lang);
+  if (!wrong.empty()) return console::command_line_error(err, "flowcut", wrong);
+  {
+    const console::LanguageScope help(console::help_language(lang));
+    if (console::handle_info_option(rest, out, "flowcut", flowcut::usage()))
+      return console::info_option_status(out, err);
+  }
   std::array<console::NameOption, 2> options{
       {{"--picture", "a file name", {}}, {"--frames", "a folder name", {}}}};
-  const std::string wrong = console::parse_name_options(args, options);
+  wrong = console::parse_name_options(rest, options);
   if (!wrong.empty()) return console::command_line_error(err, "flowcut", wrong);
+  const console::LanguageScope language(console::run_language_of(lang));
   const PictureRequest request{options[0].value, options[1].value};
   const std::string clash = refuse_request(request);
   if (!clash.empty()) return console::command_line_error(err, "flowcut", clash);

@@ -4,6 +4,7 @@
 #include "modconv/messages.hpp"
 #include "modconv/names.hpp"
 #include "modconv/scanner.hpp"
+#include "modconv/texts.hpp"
 
 namespace modconv {
 
@@ -23,16 +24,16 @@ void bounds_step(Model& m, console::Console& con, ModelFile& unit) {
     if (J == 0) {
       std::int32_t row = 0;
       FINDLINEAR(VNAME, m.ROWNAMES.data(), m.NROW, row, &con);
-      if (row != 0) say(con, {" errore nel nome:  ", text_of(VNAME)});
+      if (row != 0) say(con, {text(Text::kNameError), text_of(VNAME)});
       console::stop();
     }
     if (m.VINDEX[J] < 0) {
       // A variable of a binary section keeps no bound: the line is ignored.
-      say(con, {" errore per la variabile binaria: ", text_of(VNAME)});
+      say(con, {text(Text::kBinaryError), text_of(VNAME)});
       continue;
     }
     SKIPSEP(m);
-    if (col(m, m.IPOS) != '=') say_and_stop(con, {" manca '=' per  ", text_of(VNAME)});
+    if (col(m, m.IPOS) != '=') say_and_stop(con, {text(Text::kNoEquals), text_of(VNAME)});
     m.IPOS += 1;
     const char type = col(m, m.IPOS);
     switch (type) {
@@ -54,7 +55,7 @@ void bounds_step(Model& m, console::Console& con, ModelFile& unit) {
       case 'B': m.BUP[J][0] = 'B'; break;
       default: {
         const char shown[3] = {col(m, m.IPOS - 1), type, col(m, m.IPOS + 1)};
-        say_and_stop(con, {" tipo di BOUND errato: ", text_of(VNAME), "  ", std::string_view(shown, 3)});
+        say_and_stop(con, {text(Text::kWrongBound), text_of(VNAME), "  ", std::string_view(shown, 3)});
       }
     }
   }

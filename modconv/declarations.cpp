@@ -5,6 +5,7 @@
 #include "modconv/messages.hpp"
 #include "modconv/names.hpp"
 #include "modconv/scanner.hpp"
+#include "modconv/texts.hpp"
 
 namespace modconv {
 namespace {
@@ -20,7 +21,7 @@ bool binary_keyword(Model& m) {
 }
 
 [[noreturn]] void wrong_section(Model& m, console::Console& con) {
-  say(con, {" ? sezione errata: "});
+  say(con, {text(Text::kWrongSection)});
   say_and_stop(con, {columns(m, 1, kLastCol)});
 }
 
@@ -32,19 +33,19 @@ void parameters_step(Model& m, console::Console& con, ModelFile& unit) {
     READLINE(m, unit);
     if (m.LINE[m.IPOS] == '$') {
       SKIPSEP(m);
-      if (col(m, m.IPOS) != 'V') say_and_stop(con, {" manca la sezione $VARIABLES"});
+      if (col(m, m.IPOS) != 'V') say_and_stop(con, {text(Text::kNoVariables)});
       variables_step(m, con, unit);
       return;
     }
-    if (m.LINE[m.IPOS] != '@') say_and_stop(con, {" il nome dei parametri deve cominciare con @"});
+    if (m.LINE[m.IPOS] != '@') say_and_stop(con, {text(Text::kParameterAt)});
     m.IPOS += 1;
     Name PNAME;
     GETNAME(m, con, PNAME);
     m.NPAR += 1;
-    if (m.NPAR > kMaxPar) say_and_stop(con, {" troppi parametri ..."});
+    if (m.NPAR > kMaxPar) say_and_stop(con, {text(Text::kTooManyParameters)});
     m.PNAMES[m.NPAR] = PNAME;
     SKIPSEP(m);
-    if (col(m, m.IPOS) != '=') say_and_stop(con, {" mancano i due punti .. in  ", text_of(PNAME)});
+    if (col(m, m.IPOS) != '=') say_and_stop(con, {text(Text::kNoDotsIn), text_of(PNAME)});
     SKIPSEP(m);
     bool NEG = false;
     if (col(m, m.IPOS) == '-') {
@@ -78,7 +79,7 @@ void variables_step(Model& m, console::Console& con, ModelFile& unit) {
       continue;
     }
     m.NVAR += 1;
-    if (m.NVAR > kMaxVar) say_and_stop(con, {" troppe variabili: max. = ", count_field(kMaxVar)});
+    if (m.NVAR > kMaxVar) say_and_stop(con, {text(Text::kTooManyVariables), count_field(kMaxVar)});
     Name VNAME;
     GETNAME(m, con, VNAME);
     m.VARNAMES[m.NVAR] = VNAME;
@@ -88,7 +89,7 @@ void variables_step(Model& m, console::Console& con, ModelFile& unit) {
   // Back onto the position before the section letter, for the driver's
   // SKIPSEP.
   m.IPOS -= 1;
-  if (m.NVAR == 0) say_and_stop(con, {" nessuna variable ???"});
+  if (m.NVAR == 0) say_and_stop(con, {text(Text::kNoVariableDeclared)});
   SORTNAMES(m.VARNAMES.data(), m.VINDEX.data(), &con, kMaxVar, m.NVAR);
 }
 

@@ -11,19 +11,20 @@
 #include "modconv/mps_writer.hpp"
 #include "modconv/names.hpp"
 #include "modconv/scanner.hpp"
+#include "modconv/texts.hpp"
 
 namespace modconv {
 namespace {
 
 [[noreturn]] void wrong_section(const Model& m, console::Console& con) {
-  say(con, {" ? sezione errata: "});
+  say(con, {text(Text::kWrongSection)});
   say_and_stop(con, {columns(m, 1, kLastCol)});
 }
 
 // The name line: "$" and the model name, taken verbatim.
 void name_line(Model& m, console::Console& con, ModelFile& unit) {
   READLINE(m, unit);
-  if (m.LINE[m.IPOS] != '$') say_and_stop(con, {" manca il nome del modello ($ nome)     "});
+  if (m.LINE[m.IPOS] != '$') say_and_stop(con, {text(Text::kNoModelName)});
   SKIPSEP(m);
   m.MODNAME.fill(' ');
   if (m.IPOS <= kLastCol) {
@@ -39,7 +40,7 @@ void convert(Model& m, console::Console& con, ModelFile& model_file, MpsFile& mp
   name_line(m, con, model_file);
 
   READLINE(m, model_file);
-  if (m.LINE[m.IPOS] != '$') say_and_stop(con, {" manca la sezione $VARIABLES "});
+  if (m.LINE[m.IPOS] != '$') say_and_stop(con, {text(Text::kNoVariablesAfterName)});
   SKIPSEP(m);
   switch (col(m, m.IPOS)) {
     case 'V': variables_step(m, con, model_file); break;
@@ -48,7 +49,7 @@ void convert(Model& m, console::Console& con, ModelFile& model_file, MpsFile& mp
   }
 
   SKIPSEP(m);
-  if (col(m, m.IPOS) != 'E') say_and_stop(con, {" manca la sezione $EQUATIONS"});
+  if (col(m, m.IPOS) != 'E') say_and_stop(con, {text(Text::kNoEquations)});
   say(con, {" ----------------> $EQUATIONS"});
   equations_step(m, con, model_file);
 

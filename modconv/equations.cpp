@@ -7,6 +7,7 @@
 #include "modconv/names.hpp"
 #include "modconv/number_text.hpp"
 #include "modconv/scanner.hpp"
+#include "modconv/texts.hpp"
 
 namespace modconv {
 namespace {
@@ -31,20 +32,19 @@ void row_header(Model& m, console::Console& con, RowState& r) {
   GETNAME(m, con, r.RNAME);
   for (int I = 1; I <= m.NROW; ++I) {
     if (same_fields(m.ROWNAMES[I], r.RNAME)) {
-      say_and_stop(con,
-                   {" $EQUATIONS ::: nome ripetuto:  ", text_of(m.ROWNAMES[I]), "   ", text_of(r.RNAME)});
+      say_and_stop(con, {text(Text::kRepeatedRow), text_of(m.ROWNAMES[I]), "   ", text_of(r.RNAME)});
     }
   }
   m.NROW += 1;
-  if (m.NROW > kMaxRow) say_and_stop(con, {" troppi vincoli: max. = ", count_field(kMaxRow)});
+  if (m.NROW > kMaxRow) say_and_stop(con, {text(Text::kTooManyRows), count_field(kMaxRow)});
   m.ROWNAMES[m.NROW] = r.RNAME;
   std::int32_t J = -1;  // silent
   FINDSORTED(r.RNAME, m.VARNAMES.data(), m.NVAR, J, &con);
-  if (J != 0) say_and_stop(con, {" nome var. coincide con nome vincoli: ", "  ", text_of(r.RNAME)});
+  if (J != 0) say_and_stop(con, {text(Text::kRowNamedAsVariable), "  ", text_of(r.RNAME)});
   SKIPSEP(m);
-  if (m.IPOS > kLastCol) say_and_stop(con, {" mancano i due punti .. ", text_of(r.RNAME)});
+  if (m.IPOS > kLastCol) say_and_stop(con, {text(Text::kNoDots), text_of(r.RNAME)});
   if (col(m, m.IPOS) != '.' || col(m, m.IPOS + 1) != '.') {
-    say_and_stop(con, {" mancano i due punti .. in  ", text_of(r.RNAME)});
+    say_and_stop(con, {text(Text::kNoDotsIn), text_of(r.RNAME)});
   }
   m.IPOS += 1;
   r.FIRST = true;
@@ -53,7 +53,7 @@ void row_header(Model& m, console::Console& con, RowState& r) {
 [[noreturn]] void syntax_error(const Model& m, console::Console& con, const RowState& r) {
   std::string caret(kLastCol, ' ');
   caret[static_cast<std::size_t>(m.IPOS) - 1] = '^';
-  say(con, {" SYNTAX ERROR nel vincolo:  ", text_of(r.RNAME)});
+  say(con, {text(Text::kSyntaxError), text_of(r.RNAME)});
   say(con, {});
   say(con, {columns(m, 1, kLastCol)});
   say_and_stop(con, {caret});
@@ -62,20 +62,21 @@ void row_header(Model& m, console::Console& con, RowState& r) {
 // Adds the term VALUE VNAME of the current row to the coefficient entries.
 void store_term(Model& m, console::Console& con, const RowState& r) {
   m.NNZ += 1;
-  if (m.NNZ > kMaxNnz)
-    say_and_stop(con, {" troppi coefficienti diversi da zero: max. = ", count_field(kMaxNnz)});
+  if (m.NNZ > kMaxNnz) say_and_stop(con, {text(Text::kTooManyNonzeros), count_field(kMaxNnz)});
   std::int32_t J = 0;
   FINDSORTED(r.VNAME, m.VARNAMES.data(), m.NVAR, J, &con);
   if (J == 0) {
     std::int32_t row = 0;
     FINDLINEAR(r.VNAME, m.ROWNAMES.data(), m.NROW, row, &con);
-    if (row != 0) say(con, {" errore nel nome dei vincoli"});
+    if (row != 0) say(con, {text(Text::kRowNameError)});
     console::stop();
   }
   const std::int32_t newest = m.HEAD[J];
   if (newest != 0 && same_fields(m.ROWNAMES[m.ROWOF[newest]], r.RNAME)) {
-    con.record(" la variabile " + std::string(text_of(r.VNAME)) + " compare due volte nel vincolo" +
-               std::string(text_of(r.RNAME)));
+    // The record's own first character is its line control: no say() blank.
+    std::string rec(text(Text::kTwiceHead));
+    rec.append(text_of(r.VNAME)).append(text(Text::kTwiceTail)).append(text_of(r.RNAME));
+    con.record(rec);
     console::stop();
   }
   m.COEF[m.NNZ] = r.VALUE;
@@ -95,7 +96,8 @@ void terms(Model& m, console::Console& con, ModelFile& unit, RowState& r) {
       SKIPSEP(m);
       if (m.IPOS > kLastCol) {
         READLINE(m, unit);
-        if (m.LINE[m.IPOS] == '$') say_and_stop(con, {" errore nel ", " vincolo ", text_of(r.RNAME)});
+        if (m.LINE[m.IPOS] == '$')
+          say_and_stop(con, {text(Text::kErrorIn), text(Text::kConstraintWord), text_of(r.RNAME)});
       }
       const char c = m.LINE[m.IPOS];
       if (c == '=') return;
@@ -132,12 +134,12 @@ void check_range(const Model& m, console::Console& con, const RowState& r) {
   const auto up_value = number_text_double(up);
   const auto lo_value = number_text_double(lo);
   if (!up_value || !lo_value) {
-    say(con, {" errore nel vincolo doppio:  ", text_of(r.RNAME)});
-    say_and_stop(con, {" numero errato:  ", text_of(up_value ? lo : up)});
+    say(con, {text(Text::kDoubleRowError), text_of(r.RNAME)});
+    say_and_stop(con, {text(Text::kWrongNumber), text_of(up_value ? lo : up)});
   }
   if (*lo_value > *up_value) {
-    say(con, {" errore nel vincolo doppio:  ", text_of(r.RNAME)});
-    say_and_stop(con, {" limite inferiore maggiore del limite superiore"});
+    say(con, {text(Text::kDoubleRowError), text_of(r.RNAME)});
+    say_and_stop(con, {text(Text::kLowerAboveUpper)});
   }
 }
 
@@ -146,14 +148,14 @@ void check_range(const Model& m, console::Console& con, const RowState& r) {
 AfterRow relation(Model& m, console::Console& con, ModelFile& unit, RowState& r) {
   for (;;) {
     if (r.HAVECOEF) {
-      say_and_stop(con, {" errore costanti nel vincolo:  ", text_of(r.RNAME), "   ", text_of(r.VALUE)});
+      say_and_stop(con, {text(Text::kConstantsError), text_of(r.RNAME), "   ", text_of(r.VALUE)});
     }
     m.IPOS += 1;
     r.REL = col(m, m.IPOS);
     if (r.REL != 'E' && r.REL != 'L' && r.REL != 'G' && r.REL != 'N') {
       const char shown[3] = {col(m, m.IPOS - 1), col(m, m.IPOS), col(m, m.IPOS + 1)};
-      say(con, {" tipo di vincolo errato:  ", std::string_view(shown, 3)});
-      say_and_stop(con, {" deve essere: =E=, =L=, =G=, oppure =N=."});
+      say(con, {text(Text::kWrongRowType), std::string_view(shown, 3)});
+      say_and_stop(con, {text(Text::kRowTypes)});
     }
     m.ROWTYPE[m.NROW] = r.REL;
     if (r.REL == 'N') return AfterRow::kNextLine;
@@ -179,8 +181,8 @@ AfterRow relation(Model& m, console::Console& con, ModelFile& unit, RowState& r)
     }
     const char next = col(m, m.IPOS + 1);
     if (!((r.REL == 'L' && next == 'G') || (r.REL == 'G' && next == 'L'))) {
-      say(con, {" errore nel vincolo doppio:  ", text_of(r.RNAME)});
-      say_and_stop(con, {" ci vuole =G= ed =L="});
+      say(con, {text(Text::kDoubleRowError), text_of(r.RNAME)});
+      say_and_stop(con, {text(Text::kBothLimits)});
     }
   }
 }
@@ -199,7 +201,7 @@ void equations_step(Model& m, console::Console& con, ModelFile& unit) {
   for (;;) {
     if (after == AfterRow::kNextLine) READLINE(m, unit);
     if (m.LINE[m.IPOS] == '$') {
-      if (m.NROW == 0) say_and_stop(con, {" modello senza vincoli ???"});
+      if (m.NROW == 0) say_and_stop(con, {text(Text::kNoRows)});
       break;
     }
     RowState r;

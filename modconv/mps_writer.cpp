@@ -8,6 +8,7 @@
 #include "console/format.hpp"
 #include "modconv/messages.hpp"
 #include "modconv/number_text.hpp"
+#include "modconv/texts.hpp"
 
 namespace modconv {
 namespace {
@@ -86,7 +87,7 @@ void write_mps(Model& m, console::RecordSink& mps, console::RecordSink& con) {
   for (int J = 1; J <= m.NVAR; ++J) {
     const std::string_view name = text_of(m.VARNAMES[J]);
     if (m.HEAD[J] == 0) {
-      say(con, {">>>>>> attenzione: variabile inutile:-->  ", name});
+      say(con, {text(Text::kUnusedVariable), name});
       mps.record(entry(rec, "    ", name, "NONENONE"));
       continue;
     }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "modconv/messages.hpp"
+#include "modconv/texts.hpp"
 
 namespace modconv {
 namespace {
@@ -37,7 +38,7 @@ void swap_entries(Name* NAMES, std::int32_t* INDEX, int a, int b) {
 void HEAPPUT(Name* NAMES, std::int32_t* INDEX, MessageUnit unit, int& M, int capacity, const Name& KEY,
              std::int32_t KEYINDEX) {
   ++M;
-  if (M > capacity) sort_failure(unit, " errore nel SORTING");
+  if (M > capacity) sort_failure(unit, text(Text::kSortFull));
   NAMES[M] = KEY;
   INDEX[M] = KEYINDEX;
   int I = M;
@@ -51,7 +52,7 @@ void HEAPPUT(Name* NAMES, std::int32_t* INDEX, MessageUnit unit, int& M, int cap
 
 void HEAPTAKE(Name* NAMES, std::int32_t* INDEX, MessageUnit unit, int& M, int /*capacity*/, Name& KEY,
               std::int32_t& KEYINDEX) {
-  if (M < 1) sort_failure(unit, " errore nel SORTING !!!");
+  if (M < 1) sort_failure(unit, text(Text::kSortEmpty));
   KEY = NAMES[1];
   KEYINDEX = INDEX[1];
   --M;
@@ -108,7 +109,7 @@ void FINDSORTED(const Name& NAME, const Name* NAMES, int N, std::int32_t& J, Mes
   const bool report = J >= 0;
   J = 0;
   if (is_blank(NAME)) {
-    if (unit != nullptr) say(*unit, {" nome inesistente !!!"});
+    if (unit != nullptr) say(*unit, {text(Text::kNoSuchNameSorted)});
     return;
   }
   // LO, HI and MID are the search's own names; the keys are helpers.
@@ -128,13 +129,14 @@ void FINDSORTED(const Name& NAME, const Name* NAMES, int N, std::int32_t& J, Mes
       LO = MID + 1;
     }
   }
-  if (report && unit != nullptr) say(*unit, {" ???? nome: ", text_of(NAME), " non trovato"});
+  if (report && unit != nullptr)
+    say(*unit, {text(Text::kNotFoundSortedHead), text_of(NAME), text(Text::kNotFoundSortedTail)});
 }
 
 void FINDLINEAR(const Name& NAME, const Name* NAMES, int N, std::int32_t& J, MessageUnit unit) {
   J = 0;
   if (is_blank(NAME)) {
-    if (unit != nullptr) say(*unit, {" nome inesistente ??"});
+    if (unit != nullptr) say(*unit, {text(Text::kNoSuchNameLinear)});
     return;
   }
   for (int I = 1; I <= N; ++I) {
@@ -143,7 +145,8 @@ void FINDLINEAR(const Name& NAME, const Name* NAMES, int N, std::int32_t& J, Mes
       return;
     }
   }
-  if (unit != nullptr) say(*unit, {" ?? nome : ", text_of(NAME), " non trovato ???????"});
+  if (unit != nullptr)
+    say(*unit, {text(Text::kNotFoundLinearHead), text_of(NAME), text(Text::kNotFoundLinearTail)});
 }
 
 }  // namespace modconv

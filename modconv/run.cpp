@@ -6,6 +6,7 @@
 
 #include "console/cli.hpp"
 #include "console/console.hpp"
+#include "console/lang.hpp"
 #include "modconv/driver.hpp"
 #include "modconv/tables.hpp"
 #include "modconv/units.hpp"
@@ -15,12 +16,20 @@ namespace modconv {
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
         bool terminal) {
-  // Only a lone "--help" or "--version" is an option; beside another
-  // argument it is a file name like any other.
-  if (console::handle_info_option(args, out, "modconv", modconv::usage()))
-    return console::info_option_status(out, err);
+  // Only a lone "--help" or "--version" (with --lang or without) is an
+  // option; beside another argument it is a file name like any other.
+  std::vector<std::string> rest = args;
+  std::optional<console::Lang> lang;
+  const std::string wrong = console::take_language_option(rest, lang);
+  if (!wrong.empty()) return console::command_line_error(err, "modconv", wrong);
+  {
+    const console::LanguageScope help(console::help_language(lang));
+    if (console::handle_info_option(rest, out, "modconv", modconv::usage()))
+      return console::info_option_status(out, err);
+  }
+  const console::LanguageScope language(console::run_language_of(lang));
   console::Console con(in, out, terminal);
-  FileBinder binder(args, con);
+  FileBinder binder(rest, con);
   ModelFile model_file(binder, con);
   MpsFile mps_file(binder, con, model_file);
   const auto model = std::make_unique<Model>();

@@ -5,6 +5,7 @@
 
 #include "modconv/messages.hpp"
 #include "modconv/names.hpp"
+#include "modconv/texts.hpp"
 
 namespace modconv {
 namespace {
@@ -44,18 +45,18 @@ void SKIPSEP(Model& m) {
 void GETNAME(Model& m, console::RecordSink& con, Name& NAME) {
   const int S = m.IPOS;
   if (!is_letter(col(m, S))) {
-    say(con, {" nome errato: "});
+    say(con, {text(Text::kBadName)});
     say_and_stop(con, {columns(m, S, kLastCol)});
   }
   int K = S + 1;
   while (K <= kLastCol && is_name_char(m.LINE[K])) ++K;
   if (K > kLastCol) {
-    say(con, {" nome troppo lungo: "});
+    say(con, {text(Text::kNameTooLong)});
     say_and_stop(con, {columns(m, S, kLastCol)});
   }
   m.IPOS = K - 1;
   if (m.IPOS - S + 1 > kNameLen) {
-    say(con, {"nome piu' lungo di 8 caratteri: "});
+    say(con, {text(Text::kNameOver8)});
     say_and_stop(con, {columns(m, S, m.IPOS)});
   }
   NAME = field_of<kNameLen>(columns(m, S, m.IPOS));
@@ -76,7 +77,7 @@ void GETNUM(Model& m, console::RecordSink& con, bool NEG, NumText& VALUE, int n_
   const int S = m.IPOS;
   const char first = col(m, S);
   if (first != '.' && !is_digit(first)) {
-    say(con, {" ci vuole un numero :  "});
+    say(con, {text(Text::kNumberNeeded)});
     say_and_stop(con, {columns(m, S, kLastCol)});
   }
   bool point = first == '.';
@@ -86,14 +87,14 @@ void GETNUM(Model& m, console::RecordSink& con, bool NEG, NumText& VALUE, int n_
     ++K;
   }
   if (K > kLastCol) {
-    say(con, {"numero fuori campo: "});
+    say(con, {text(Text::kNumberOutOfRange)});
     say_and_stop(con, {columns(m, S, kLastCol)});
   }
   m.IPOS = K - 1;
   const int L = m.IPOS - S + 1;
   if (L > kMaxNumberChars) {
     const std::string_view digits = columns(m, S, m.IPOS);
-    say(con, {"numero piu' lungo di 10 caratteri: ", digits.substr(0, kLongNumberShown)});
+    say(con, {text(Text::kNumberOver10), digits.substr(0, kLongNumberShown)});
     for (std::size_t at = kLongNumberShown; at < digits.size(); at += kLongNumberShown) {
       say(con, {digits.substr(at, kLongNumberShown)});
     }

@@ -5,7 +5,7 @@
 
 namespace modconv {
 
-// The usage text, whole lines ending in LF.
+// The usage text in the run's language, whole lines ending in LF.
 std::string_view usage();
 
 }  // namespace modconv

@@ -30,9 +30,6 @@
 
 namespace tabsolve {
 
-inline constexpr std::string_view kSimplexCycles =
-    "Simplex: il metodo cicla, la base torna a una base gia' vista !!!";
-
 class BasisWatch {
  public:
   // The latest bases kept, whatever their pivot number.

@@ -8,6 +8,7 @@
 #include "tabsolve/gomory.hpp"
 #include "tabsolve/run_events.hpp"
 #include "tabsolve/simplex.hpp"
+#include "tabsolve/texts.hpp"
 #include "tabsolve/tolerance.hpp"
 
 namespace tabsolve {
@@ -41,24 +42,24 @@ void echo_values(console::RecordSink& out, std::int32_t count, Value value) {
 
 void dialogue(console::Console& con, Tabsolve& S) {
   Tableau& A = S.A;
-  console::FreeRecord(con).text("numero di variabili =").end();
+  console::FreeRecord(con).text(text(Text::kAskVariables)).end();
   // Counts beyond the tables are refused at once; zero and negative counts
   // go through the steps as written: empty loops and reads, and an index
   // outside the tables (N < 0 in phase I) ends with the subscript report.
   con.read_values(S.N);
-  if (S.N > NMAX) console::stop(kTooManyVariables);
-  console::FreeRecord(con).text("numero di vincoli   =").end();
+  if (S.N > NMAX) console::stop(text(Text::kTooManyVariables));
+  console::FreeRecord(con).text(text(Text::kAskConstraints)).end();
   con.read_values(S.M);
-  if (S.M > MMAX) console::stop(kTooManyConstraints);
+  if (S.M > MMAX) console::stop(text(Text::kTooManyConstraints));
 
-  console::FreeRecord(con).text(" coeff. funzione obiettivo (MIN) =").end();
+  console::FreeRecord(con).text(text(Text::kAskCosts)).end();
   {
     console::ConsoleRead r = con.read();
     for (std::int32_t J = 1; J <= S.N; ++J) r.item(S.C(J));
     r.finish();
   }
   for (std::int32_t I = 1; I <= S.M; ++I) {
-    console::FreeRecord(con).text("..equazione n. ").integer(I).text(" : coeff., termine noto =").end();
+    console::FreeRecord(con).text(text(Text::kAskRowHead)).integer(I).text(text(Text::kAskRowTail)).end();
     console::ConsoleRead r = con.read();
     for (std::int32_t J = 1; J <= S.N; ++J) r.item(A(I, J));
     r.item(A(I, 0));
@@ -66,14 +67,14 @@ void dialogue(console::Console& con, Tabsolve& S) {
   }
 
   for (std::int32_t I = 1; I <= S.M; ++I) S.BASIS(I) = 0;
-  console::FreeRecord(con).text(" === algoritmo Primale (=1) o Duale (=0) ?").end();
+  console::FreeRecord(con).text(text(Text::kAskMethod)).end();
   con.read_values(S.PRIMAL);
-  if (S.PRIMAL != 0 && S.PRIMAL != 1) console::stop(kPrimaleODuale);
+  if (S.PRIMAL != 0 && S.PRIMAL != 1) console::stop(text(Text::kPrimaleODuale));
 
-  console::FreeRecord(con).text(" === inserisci la base iniziale (batti 0 se FASE 1)").end();
+  console::FreeRecord(con).text(text(Text::kAskBasis)).end();
   std::string prompt;
   for (std::int32_t I = 1; I <= S.M; ++I) {
-    prompt.assign("      indice variabile in base sulla riga n. ");
+    prompt.assign(text(Text::kAskBasisRow));
     console::append_int_field(prompt, I, kBasisPromptRowWidth);
     con.record(prompt);
     con.read_values(S.BASIS(I));
@@ -118,7 +119,7 @@ void phase_one(console::RecordSink& out, Tabsolve& S) {
   if (S.PRIMAL != 1) console::stop(kDualNeedsBasis);
   // In 64 bits: the counts may be negative down to -(2^31 - 1) each.
   const std::int64_t last_artificial = std::int64_t{N} + M;
-  if (last_artificial > NMAX) console::stop(kPhase1TooLarge);
+  if (last_artificial > NMAX) console::stop(text(Text::kPhase1TooLarge));
 
   for (std::int32_t I = 1; I <= M; ++I) {
     if (A(I, 0) < 0.0) {
@@ -156,7 +157,7 @@ void phase_one(console::RecordSink& out, Tabsolve& S) {
       }
     }
     if (entering == 0) {
-      console::FreeRecord(out).text("PHASE I error: equation n. ").integer(I).text(" is redundant").end();
+      console::FreeRecord(out).text(text(Text::kRedundantHead)).integer(I).text(" is redundant").end();
       S.events.get().outcome({Outcome::kRedundantEquation, S, I});
       console::stop(kRedundantEquations);
     }

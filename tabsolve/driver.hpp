@@ -9,15 +9,9 @@
 
 namespace tabsolve {
 
-inline constexpr std::string_view kPrimaleODuale = "primale o duale ???";
 inline constexpr std::string_view kDualNeedsBasis = " Dual simplex needs an advanced basis !!!";
 inline constexpr std::string_view kPhase1Infeasible = "   THE PROBLEM IS INFEASIBLE     ";
 inline constexpr std::string_view kRedundantEquations = "PHASE I error: redundant equations";
-// Refusals of problems that do not fit the tables.
-inline constexpr std::string_view kTooManyVariables = "numero di variabili oltre 100 !!!";
-inline constexpr std::string_view kTooManyConstraints = "numero di vincoli oltre 50 !!!";
-inline constexpr std::string_view kPhase1TooLarge =
-    "FASE 1 impossibile: variabili + vincoli oltre 100, serve una base iniziale !!!";
 
 // Runs the whole program on `con` with the state S, from the first prompt to
 // the stop that ends the run (raised as console::Stop) or a run-time error

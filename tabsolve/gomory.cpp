@@ -6,17 +6,28 @@
 #include "console/errors.hpp"
 #include "tabsolve/run_events.hpp"
 #include "tabsolve/simplex.hpp"
+#include "tabsolve/texts.hpp"
 #include "tabsolve/tolerance.hpp"
 
 namespace tabsolve {
+namespace {
+
+// The answer's first character is the yes letter of the run's language, in
+// either case.
+bool is_yes(char answer) {
+  const char yes = text(Text::kYes).front();
+  return answer == yes || answer == static_cast<char>(yes - 'A' + 'a');
+}
+
+}  // namespace
 
 void gomory_cuts(console::Console& con, Tabsolve& S) {
   Tableau& A = S.A;
   const double EPS = S.PRECISION.EPS;
-  console::FreeRecord(con).text(" applico GOMORY (S/N) ?").end();
+  console::FreeRecord(con).text(text(Text::kAskCuts)).end();
   const std::string answer = con.read_line();
   S.RISP = answer.empty() ? ' ' : answer.front();
-  if (S.RISP != 'S' && S.RISP != 's') {
+  if (!is_yes(S.RISP)) {
     S.events.get().outcome({S.ZSTAR <= -S.PRECISION.RINF ? Outcome::kUnbounded : Outcome::kOptimal, S});
     console::stop(kDone);
   }
@@ -41,7 +52,7 @@ void gomory_cuts(console::Console& con, Tabsolve& S) {
       S.events.get().outcome({Outcome::kIntegerFound, S});
       console::stop();
     }
-    console::FreeRecord(con).text(" riga generatrice = ").integer(generating).end();
+    console::FreeRecord(con).text(text(Text::kGeneratingRow)).integer(generating).end();
 
     S.M = S.M + 1;
     if (S.M > MMAX) console::stop(kTooManyRows);

@@ -8,6 +8,7 @@
 #include "console/cli.hpp"
 #include "console/console.hpp"
 #include "console/errors.hpp"
+#include "console/lang.hpp"
 #include "tabsolve/documents/documents.hpp"
 #include "tabsolve/driver.hpp"
 #include "tabsolve/run_state.hpp"
@@ -17,11 +18,19 @@ namespace tabsolve {
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
         bool terminal) {
-  if (console::handle_info_option(args, out, "tabsolve", tabsolve::usage()))
-    return console::info_option_status(out, err);
-  DocumentOptions options;
-  const std::string wrong = parse_document_options(args, options);
+  std::vector<std::string> rest = args;
+  std::optional<console::Lang> lang;
+  std::string wrong = console::take_language_option(rest, lang);
   if (!wrong.empty()) return console::command_line_error(err, "tabsolve", wrong);
+  {
+    const console::LanguageScope help(console::help_language(lang));
+    if (console::handle_info_option(rest, out, "tabsolve", tabsolve::usage()))
+      return console::info_option_status(out, err);
+  }
+  DocumentOptions options;
+  wrong = parse_document_options(rest, options);
+  if (!wrong.empty()) return console::command_line_error(err, "tabsolve", wrong);
+  const console::LanguageScope language(console::run_language_of(lang));
 
   console::Console con(in, out, terminal);
   const auto S = std::make_unique<Tabsolve>();

@@ -12,6 +12,7 @@
 #include "tabsolve/findpivot.hpp"
 #include "tabsolve/run_events.hpp"
 #include "tabsolve/tabprint.hpp"
+#include "tabsolve/texts.hpp"
 #include "tabsolve/tolerance.hpp"
 
 namespace tabsolve {
@@ -113,7 +114,7 @@ void SIMPLEX(console::RecordSink& out, Tabsolve& S, std::int32_t NART) {
     TABPRINT(out, S.PRECISION, S.print, M, N, S.A, S.BASIS, IPIV, JPIV);
     S.events.get().tableau_ready({S.PRECISION, S.A, S.BASIS, M, N, CODE, IPIV, JPIV});
     if (CODE != PivotCode::kPivot) break;
-    if (watch.pivot_returns(S.BASIS, M, IPIV, JPIV)) console::stop(kSimplexCycles);
+    if (watch.pivot_returns(S.BASIS, M, IPIV, JPIV)) console::stop(text(Text::kSimplexCycles));
     DOPIVOT(S.PRECISION, N, M, S.A, S.BASIS, IPIV, JPIV);
   }
 

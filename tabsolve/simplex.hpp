@@ -27,7 +27,7 @@ inline constexpr std::string_view kInfeasibleRecord = "  THE PROBLEM IS INFEASIB
 // -RINF after "  THE PROBLEM IS UNBOUNDED", +RINF after "  THE PROBLEM IS
 // INFEASIBLE". A basis that cannot be installed, or that does not suit the
 // method, stops the run, and so does a pivot that would bring back a basis
-// of this call (kSimplexCycles). The column layout is in
+// of this call (Text::kSimplexCycles). The column layout is in
 // docs/tabsolve-design.md.
 void SIMPLEX(console::RecordSink& out, Tabsolve& S, std::int32_t NART);
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "console/errors.hpp"
+#include "tabsolve/texts.hpp"
 
 namespace tabsolve {
 namespace {
@@ -15,7 +16,7 @@ constexpr double kConvertible = 9.0e15;
 }  // namespace
 
 std::int32_t TRUNC(double X, double EPS) {
-  if (!(X > -kConvertible && X < kConvertible)) console::stop(kTruncTooLarge);
+  if (!(X > -kConvertible && X < kConvertible)) console::stop(text(Text::kTruncTooLarge));
   std::int64_t result = 0;
   if (X > EPS) {
     result = static_cast<std::int64_t>(X + EPS);
@@ -25,7 +26,7 @@ std::int32_t TRUNC(double X, double EPS) {
   if (X + EPS < static_cast<double>(result)) result -= 1;
   if (result < std::numeric_limits<std::int32_t>::min() ||
       result > std::numeric_limits<std::int32_t>::max()) {
-    console::stop(kTruncTooLarge);
+    console::stop(text(Text::kTruncTooLarge));
   }
   return static_cast<std::int32_t>(result);
 }

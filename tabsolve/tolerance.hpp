@@ -10,13 +10,10 @@ namespace tabsolve {
 // True when -EPS < VAL < EPS, both comparisons strict.
 inline bool ZERO(double VAL, double EPS) { return -EPS < VAL && VAL < EPS; }
 
-// The stop text when the rounded value of TRUNC does not fit 32 bits.
-inline constexpr std::string_view kTruncTooLarge = "TRUNC: numero troppo grande per un intero ???";
-
 // The largest integer k with k <= X + EPS: a value within EPS below an
 // integer gives that integer, every other value is rounded down. A result
 // outside the 32-bit range (or an X that is not a number) stops the run
-// with kTruncTooLarge.
+// with the text Text::kTruncTooLarge.
 std::int32_t TRUNC(double X, double EPS);
 
 }  // namespace tabsolve

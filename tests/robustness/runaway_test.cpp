@@ -9,7 +9,7 @@
 #include <string>
 
 #include "robustness/measure.hpp"
-#include "tabsolve/basis_watch.hpp"
+#include "tabsolve/texts.hpp"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST(Robustness, KnownCyclingDialoguesEnd) {
     const auto r = robustness::run_problem({entry.path().filename().string(), input}, 100000);
     for (const auto& c : r.calls) EXPECT_FALSE(c.repeated_basis) << entry.path() << " (" << c.kind << ")";
     EXPECT_FALSE(r.runaway) << entry.path();
-    EXPECT_EQ(r.end, tabsolve::kSimplexCycles) << entry.path();
+    EXPECT_EQ(r.end, tabsolve::text(tabsolve::Text::kSimplexCycles)) << entry.path();
   }
   EXPECT_GE(dialogues, 3);
 }
@@ -63,6 +63,6 @@ TEST(Robustness, LongCallsThatDoNotCycleAreNotStopped) {
   const auto r = robustness::run_problem(robustness::klee_minty_problem(14), 100000);
   ASSERT_FALSE(r.calls.empty());
   EXPECT_EQ(r.calls.back().pivots, 1219);
-  EXPECT_NE(r.end, tabsolve::kSimplexCycles);
+  EXPECT_NE(r.end, tabsolve::text(tabsolve::Text::kSimplexCycles));
   EXPECT_EQ(r.end.find("run-time error"), std::string::npos) << r.end;
 }

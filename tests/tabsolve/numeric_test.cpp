@@ -10,6 +10,7 @@
 
 #include "console/console.hpp"
 #include "tabsolve/putval.hpp"
+#include "tabsolve/texts.hpp"
 #include "tabsolve/tolerance.hpp"
 
 namespace tabsolve {
@@ -61,7 +62,7 @@ TEST(Trunc, ResultBeyond32BitsStops) {
       TRUNC(x, kEps);
       ADD_FAILURE() << "no stop for " << x;
     } catch (const console::Stop& s) {
-      EXPECT_EQ(s.text, std::string(kTruncTooLarge));
+      EXPECT_EQ(s.text, std::string(text(Text::kTruncTooLarge)));
     }
   }
 }
