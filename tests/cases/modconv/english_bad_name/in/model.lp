@@ -1,0 +1,3 @@
+$ T
+$VARIABLES
+X1;X2

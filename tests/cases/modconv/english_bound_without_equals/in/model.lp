@@ -1,0 +1,8 @@
+$ T
+$VARIABLES
+X6
+$EQUATIONS
+R1.. X6 =L= 1
+$BOUNDS
+X6 <= 3
+$END

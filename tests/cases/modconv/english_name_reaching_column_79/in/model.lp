@@ -1,0 +1,4 @@
+$ T
+$VARIABLES
+                                                                      ABCDEFGH
+                                                                       ABCDEFGH

@@ -1,0 +1,6 @@
+$ T
+$VARIABLES
+X
+$EQUATIONS
+R.. X =L= 1
+$END

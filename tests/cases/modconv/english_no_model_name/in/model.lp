@@ -1,0 +1,5 @@
+* comment line
+
+ , ,
+   ! only a note
+NAME LINE

@@ -1,0 +1,5 @@
+$ T
+$VARIABLES
+X
+$EQUATIONS
+$END

@@ -1,0 +1,3 @@
+$ T
+$PARAMETERS
+@A = @A

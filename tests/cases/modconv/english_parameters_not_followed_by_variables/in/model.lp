@@ -1,0 +1,4 @@
+$ T
+$PARAMETERS
+@A = 1
+$EQUATIONS

@@ -1,0 +1,6 @@
+$ T
+$VARIABLES
+X
+$EQUATIONS
+R1.. X =L= 3.1.4 =G= 1
+$END

@@ -1,0 +1,7 @@
+$ T
+$VARIABLES
+X
+$EQUATIONS
+R0.. X =L= 7
+R1.. X =L= 2 =G= 5
+$END

@@ -1,0 +1,7 @@
+$ T
+$VARIABLES
+X Y
+$EQUATIONS
+R1.. X =L= 1
+R2.. Y =L= 1
+R1.. Y =L= 2

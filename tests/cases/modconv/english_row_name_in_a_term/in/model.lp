@@ -1,0 +1,6 @@
+$ T
+$VARIABLES
+X Y
+$EQUATIONS
+R1.. X =L= 1
+R2.. X + R1 =L= 2

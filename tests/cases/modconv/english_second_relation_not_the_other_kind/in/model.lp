@@ -1,0 +1,5 @@
+$ T
+$VARIABLES
+X Y
+$EQUATIONS
+R5.. X =L= 10 =E= 2

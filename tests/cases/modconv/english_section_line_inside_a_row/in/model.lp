@@ -1,0 +1,6 @@
+$ T
+$VARIABLES
+X Y
+$EQUATIONS
+R1.. X +
+$END

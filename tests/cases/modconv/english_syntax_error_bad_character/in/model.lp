@@ -1,0 +1,5 @@
+$ T
+$VARIABLES
+X Y
+$EQUATIONS
+R10.. X ( Y =E= 1

@@ -1,0 +1,5 @@
+$ T
+$VARIABLES
+X Y
+$EQUATIONS
+R15.. X + X =L= 1

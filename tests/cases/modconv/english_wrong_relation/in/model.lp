@@ -1,0 +1,5 @@
+$ T
+$VARIABLES
+X Y
+$EQUATIONS
+R16.. X =Q= 1

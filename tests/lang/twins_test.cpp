@@ -1,0 +1,294 @@
+// The two languages of a run. Every English case tests/cases/<program>/
+// english_<case> is the Italian case <case> run with "--lang en": its
+// transcript must be the Italian one, record for record, with each text of
+// the program's table in its English twin and nothing else changed (so the
+// layout is the Italian one wherever the English text has the Italian
+// length), and it must hold none of the Italian words of the table. The
+// usage texts and the run's independence from the environment too.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "flowcut/run.hpp"
+#include "flowcut/texts.hpp"
+#include "modconv/run.hpp"
+#include "modconv/texts.hpp"
+#include "tabsolve/run.hpp"
+#include "tabsolve/texts.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Twins = std::vector<std::pair<std::string, std::string>>;
+using RunFunction =
+    std::function<int(const std::vector<std::string>&, std::istream&, std::ostream&, std::ostream&, bool)>;
+
+struct Program {
+  std::string name;
+  Twins console;  // the texts a transcript shows, Italian first
+  std::string usage_it;
+  std::string usage_en;
+  RunFunction run;
+};
+
+// The rows of a table but those named in `not_shown` (the usage text, and
+// tabsolve's yes letter, which only reads an answer).
+template <typename Table, typename Name>
+Twins console_texts(const Table& table, std::initializer_list<Name> not_shown) {
+  Twins rows;
+  for (std::size_t k = 0; k < table.size(); ++k) {
+    const auto& row = table.row(k);
+    if (std::find(not_shown.begin(), not_shown.end(), row.name) != not_shown.end()) continue;
+    rows.emplace_back(std::string(row.it), std::string(row.en));
+  }
+  return rows;
+}
+
+const std::vector<Program>& programs() {
+  using console::Lang;
+  static const std::vector<Program> all = {
+      {"modconv", console_texts(modconv::kTexts, {modconv::Text::kUsage}),
+       std::string(modconv::kTexts.in(modconv::Text::kUsage, Lang::kItalian)),
+       std::string(modconv::kTexts.in(modconv::Text::kUsage, Lang::kEnglish)), &modconv::run},
+      {"tabsolve", console_texts(tabsolve::kTexts, {tabsolve::Text::kUsage, tabsolve::Text::kYes}),
+       std::string(tabsolve::kTexts.in(tabsolve::Text::kUsage, Lang::kItalian)),
+       std::string(tabsolve::kTexts.in(tabsolve::Text::kUsage, Lang::kEnglish)), &tabsolve::run},
+      {"flowcut", console_texts(flowcut::kTexts, {flowcut::Text::kUsage}),
+       std::string(flowcut::kTexts.in(flowcut::Text::kUsage, Lang::kItalian)),
+       std::string(flowcut::kTexts.in(flowcut::Text::kUsage, Lang::kEnglish)), &flowcut::run},
+  };
+  return all;
+}
+
+std::string read_file(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> split(const std::string& text, std::string_view end) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(end, from)) != std::string::npos; from = at + end.size()) {
+    lines.push_back(text.substr(from, at - from));
+  }
+  lines.push_back(text.substr(from));
+  return lines;
+}
+
+// The Italian line with every text of the table in its English twin,
+// longest first. A record whose text comes first shows it without its
+// line-control blank, at the start of the line.
+std::string in_english(const std::string& line, const Twins& twins) {
+  Twins full = twins;
+  Twins at_start;
+  for (const auto& [it, en] : twins) {
+    if (it.starts_with(' ') && en.starts_with(' ')) at_start.emplace_back(it.substr(1), en.substr(1));
+  }
+  const auto longest_first = [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); };
+  std::sort(full.begin(), full.end(), longest_first);
+  std::sort(at_start.begin(), at_start.end(), longest_first);
+  std::string out;
+  std::size_t k = 0;
+  const auto full_at = [&](std::size_t at) {
+    for (const auto& twin : full) {
+      if (line.compare(at, twin.first.size(), twin.first) == 0) return &twin;
+    }
+    return static_cast<const std::pair<std::string, std::string>*>(nullptr);
+  };
+  const auto* first = full_at(0);
+  for (const auto& twin : at_start) {
+    if (line.starts_with(twin.first) && (first == nullptr || first->first.size() <= twin.first.size())) {
+      out = twin.second;
+      k = twin.first.size();
+      break;
+    }
+  }
+  while (k < line.size()) {
+    if (const auto* twin = full_at(k)) {
+      out += twin->second;
+      k += twin->first.size();
+    } else {
+      out += line[k++];
+    }
+  }
+  return out;
+}
+
+std::set<std::string> words_of(std::string_view text) {
+  std::set<std::string> words;
+  std::string word;
+  for (char c : std::string(text) + " ") {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+      word += c;
+    } else {
+      if (word.size() >= 2) words.insert(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
+// The words of the Italian texts that no English text uses ("max", "delta"
+// and "PHASE" stand in both).
+std::set<std::string> italian_words(const Twins& twins) {
+  std::set<std::string> it;
+  std::set<std::string> en;
+  for (const auto& [i, e] : twins) {
+    it.merge(words_of(i));
+    en.merge(words_of(e));
+  }
+  std::set<std::string> only;
+  std::set_difference(it.begin(), it.end(), en.begin(), en.end(), std::inserter(only, only.end()));
+  return only;
+}
+
+std::vector<fs::path> english_cases(const std::string& program) {
+  std::vector<fs::path> cases;
+  for (const auto& entry : fs::directory_iterator(fs::path(LPS_CASES) / program)) {
+    if (entry.path().filename().string().starts_with("english_")) cases.push_back(entry.path());
+  }
+  std::sort(cases.begin(), cases.end());
+  return cases;
+}
+
+fs::path italian_twin(const fs::path& english) {
+  return english.parent_path() / english.filename().string().substr(std::string("english_").size());
+}
+
+TEST(EnglishCases, EachHasItsItalianCase) {
+  for (const Program& p : programs()) {
+    const auto cases = english_cases(p.name);
+    EXPECT_FALSE(cases.empty()) << p.name;
+    for (const fs::path& en : cases) {
+      const fs::path it = italian_twin(en);
+      ASSERT_TRUE(fs::is_directory(it)) << en;
+      const std::string it_args = fs::exists(it / "args") ? read_file(it / "args") : "";
+      EXPECT_EQ(read_file(en / "args"), "--lang\nen\n" + it_args) << en;
+      EXPECT_EQ(read_file(en / "status"), read_file(it / "status")) << en;
+      EXPECT_EQ(read_file(en / "stderr"), read_file(it / "stderr")) << en << ": the reports stay";
+    }
+  }
+}
+
+TEST(EnglishCases, StdinIsTheItalianOneButTheYesLetter) {
+  for (const Program& p : programs()) {
+    for (const fs::path& en : english_cases(p.name)) {
+      const auto it_lines = split(read_file(italian_twin(en) / "stdin"), "\n");
+      const auto en_lines = split(read_file(en / "stdin"), "\n");
+      ASSERT_EQ(en_lines.size(), it_lines.size()) << en;
+      for (std::size_t k = 0; k < en_lines.size(); ++k) {
+        if (en_lines[k] == it_lines[k]) continue;
+        EXPECT_TRUE((it_lines[k] == "S" && en_lines[k] == "Y") || (it_lines[k] == "s" && en_lines[k] == "y"))
+            << en << " stdin line " << k + 1;
+      }
+    }
+  }
+}
+
+TEST(EnglishCases, TranscriptIsTheItalianOneInEnglish) {
+  for (const Program& p : programs()) {
+    for (const fs::path& en : english_cases(p.name)) {
+      const auto it_lines = split(read_file(italian_twin(en) / "stdout"), "\r\n");
+      const auto en_lines = split(read_file(en / "stdout"), "\r\n");
+      ASSERT_EQ(en_lines.size(), it_lines.size()) << en << ": the same records";
+      for (std::size_t k = 0; k < en_lines.size(); ++k) {
+        EXPECT_EQ(en_lines[k], in_english(it_lines[k], p.console)) << en << " line " << k + 1;
+      }
+    }
+  }
+}
+
+TEST(EnglishCases, MpsFilesAreTheSame) {
+  for (const fs::path& en : english_cases("modconv")) {
+    const fs::path it = italian_twin(en);
+    if (!fs::exists(it / "out")) continue;
+    for (const auto& f : fs::directory_iterator(it / "out")) {
+      EXPECT_EQ(read_file(en / "out" / f.path().filename()), read_file(f.path())) << en;
+    }
+  }
+}
+
+TEST(EnglishCases, HoldNoItalianWord) {
+  for (const Program& p : programs()) {
+    const std::set<std::string> italian = italian_words(p.console);
+    ASSERT_TRUE(italian.contains(p.name == "flowcut"   ? "sorgente"
+                                 : p.name == "modconv" ? "nome"
+                                                       : "vincoli"));
+    for (const fs::path& en : english_cases(p.name)) {
+      for (const std::string& w : words_of(read_file(en / "stdout"))) {
+        EXPECT_FALSE(italian.contains(w)) << en << ": " << w;
+      }
+    }
+  }
+}
+
+struct RunResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+RunResult run(const Program& p, const std::vector<std::string>& args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = p.run(args, in, out, err, false);
+  return {status, out.str(), err.str()};
+}
+
+TEST(Usage, HelpIsEnglishUnlessItalianIsAsked) {
+  for (const Program& p : programs()) {
+    EXPECT_EQ(run(p, {"--help"}).out, p.usage_en) << p.name;
+    EXPECT_EQ(run(p, {"--lang", "en", "--help"}).out, p.usage_en) << p.name;
+    EXPECT_EQ(run(p, {"--help", "--lang=it"}).out, p.usage_it) << p.name;
+    EXPECT_NE(p.usage_it, p.usage_en);
+  }
+}
+
+TEST(Usage, ItalianTextIsLaidOutLikeTheEnglish) {
+  for (const Program& p : programs()) {
+    EXPECT_TRUE(p.usage_it.starts_with("Uso: " + p.name + " ")) << p.name;
+    EXPECT_NE(p.usage_it.find("Vedi " + p.name + "(1).\n"), std::string::npos) << p.name;
+    EXPECT_NE(p.usage_it.find("--lang en|it"), std::string::npos) << p.name;
+    EXPECT_NE(p.usage_en.find("--lang en|it"), std::string::npos) << p.name;
+    EXPECT_TRUE(p.usage_it.ends_with("\n"));
+    for (const std::string& line : split(p.usage_it, "\n")) {
+      EXPECT_LE(line.size(), 79u) << p.name << ": " << line;
+      EXPECT_EQ(line.find('\r'), std::string::npos);
+    }
+  }
+}
+
+TEST(Language, RefusedOptionIsACommandLineError) {
+  for (const Program& p : programs()) {
+    const RunResult r = run(p, {"--lang", "de"});
+    EXPECT_EQ(r.status, 2) << p.name;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, p.name + ": option '--lang' takes en or it, not 'de'\nTry '" + p.name + " --help'.\n");
+  }
+}
+
+// A system that speaks English still gets the Italian dialogue.
+TEST(Language, NeverTakenFromTheEnvironment) {
+  const fs::path italian = fs::path(LPS_CASES) / "flowcut" / "backward_arc";
+  for (const char* variable : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+    ASSERT_EQ(setenv(variable, "en_US.UTF-8", 1), 0);
+  }
+  const RunResult r = run(programs()[2], {}, read_file(italian / "stdin"));
+  for (const char* variable : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) unsetenv(variable);
+  EXPECT_EQ(r.out, read_file(italian / "stdout"));
+}
+
+}  // namespace
