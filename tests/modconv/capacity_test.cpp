@@ -101,6 +101,7 @@ TEST(ModconvCapacity, OneMoreOfEachStops) {
   struct Case {
     Sizes sizes;
     const char* message;
+    const char* english;
   };
   Sizes params;
   params.params = 101;
@@ -111,18 +112,22 @@ TEST(ModconvCapacity, OneMoreOfEachStops) {
   Sizes terms;
   terms.extra_terms = 1;
   const Case cases[] = {
-      {params, " troppi parametri ...\r\n"},
-      {vars, " troppe variabili: max. =        500\r\n"},
-      {rows, " troppi vincoli: max. =        200\r\n"},
-      {terms, " troppi coefficienti diversi da zero: max. =       3000\r\n"},
+      {params, " troppi parametri ...\r\n", " too many parameters ...\r\n"},
+      {vars, " troppe variabili: max. =        500\r\n", " too many variables: max. =        500\r\n"},
+      {rows, " troppi vincoli: max. =        200\r\n", " too many constraints: max. =        200\r\n"},
+      {terms, " troppi coefficienti diversi da zero: max. =       3000\r\n",
+       " too many non-zero coefficients: max. =       3000\r\n"},
   };
   for (const Case& c : cases) {
-    const auto o = convert(model(c.sizes));
-    EXPECT_EQ(o.status, 0);
-    EXPECT_FALSE(o.mps.has_value());
-    const std::string tail = std::string(c.message) + "Stop - Program terminated.\r\n";
-    ASSERT_GE(o.out.size(), tail.size());
-    EXPECT_EQ(o.out.substr(o.out.size() - tail.size()), tail) << c.message;
+    for (const bool english : {false, true}) {
+      const auto o = convert(model(c.sizes), false, english);
+      EXPECT_EQ(o.status, 0);
+      EXPECT_FALSE(o.mps.has_value());
+      const std::string tail =
+          std::string(english ? c.english : c.message) + "Stop - Program terminated.\r\n";
+      ASSERT_GE(o.out.size(), tail.size());
+      EXPECT_EQ(o.out.substr(o.out.size() - tail.size()), tail) << c.message;
+    }
   }
 }
 

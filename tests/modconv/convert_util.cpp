@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "modconv/run.hpp"
 
 namespace modconv_test {
 
-Outcome convert(const std::string& model, bool terminal) {
+Outcome convert(const std::string& model, bool terminal, bool english) {
   char tmpl[] = "/tmp/modconv_test.XXXXXX";
   const char* dir = ::mkdtemp(tmpl);
   if (dir == nullptr) throw std::runtime_error("mkdtemp");
@@ -20,7 +22,9 @@ Outcome convert(const std::string& model, bool terminal) {
   std::ostringstream out;
   std::ostringstream err;
   Outcome o;
-  o.status = modconv::run({"CON", mps_path.string()}, in, out, err, terminal);
+  std::vector<std::string> args{"CON", mps_path.string()};
+  if (english) args.insert(args.begin(), {"--lang", "en"});
+  o.status = modconv::run(args, in, out, err, terminal);
   o.out = out.str();
   o.err = err.str();
   if (std::filesystem::exists(mps_path)) {

@@ -16,8 +16,8 @@ struct Outcome {
 };
 
 // Runs modconv on `model`; `terminal` tells the run that standard input and
-// output are one terminal.
-Outcome convert(const std::string& model, bool terminal = false);
+// output are one terminal; `english` adds --lang en.
+Outcome convert(const std::string& model, bool terminal = false, bool english = false);
 
 // The console bytes of a run that writes `records` (each starting with its
 // line-control blank) and then stops.
