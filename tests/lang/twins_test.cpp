@@ -42,14 +42,22 @@ struct Program {
 };
 
 // The rows of a table but those named in `not_shown` (the usage text, and
-// tabsolve's yes letter, which only reads an answer).
+// tabsolve's yes letter, which only reads an answer). The texts named in
+// `right_aligned` stand right-aligned in the width of their Italian twin
+// (flowcut's arc kinds).
 template <typename Table, typename Name>
-Twins console_texts(const Table& table, std::initializer_list<Name> not_shown) {
+Twins console_texts(const Table& table, std::initializer_list<Name> not_shown,
+                    std::initializer_list<Name> right_aligned = {}) {
   Twins rows;
   for (std::size_t k = 0; k < table.size(); ++k) {
     const auto& row = table.row(k);
     if (std::find(not_shown.begin(), not_shown.end(), row.name) != not_shown.end()) continue;
-    rows.emplace_back(std::string(row.it), std::string(row.en));
+    std::string en(row.en);
+    if (std::find(right_aligned.begin(), right_aligned.end(), row.name) != right_aligned.end() &&
+        en.size() < row.it.size()) {
+      en.insert(0, row.it.size() - en.size(), ' ');
+    }
+    rows.emplace_back(std::string(row.it), en);
   }
   return rows;
 }
@@ -63,7 +71,9 @@ const std::vector<Program>& programs() {
       {"tabsolve", console_texts(tabsolve::kTexts, {tabsolve::Text::kUsage, tabsolve::Text::kYes}),
        std::string(tabsolve::kTexts.in(tabsolve::Text::kUsage, Lang::kItalian)),
        std::string(tabsolve::kTexts.in(tabsolve::Text::kUsage, Lang::kEnglish)), &tabsolve::run},
-      {"flowcut", console_texts(flowcut::kTexts, {flowcut::Text::kUsage}),
+      {"flowcut",
+       console_texts(flowcut::kTexts, {flowcut::Text::kUsage},
+                     {flowcut::Text::kForwardArcWords, flowcut::Text::kBackwardArcWords}),
        std::string(flowcut::kTexts.in(flowcut::Text::kUsage, Lang::kItalian)),
        std::string(flowcut::kTexts.in(flowcut::Text::kUsage, Lang::kEnglish)), &flowcut::run},
   };
