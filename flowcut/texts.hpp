@@ -117,7 +117,7 @@ inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)
      "                   frame files of an earlier run in it are removed\n"
      "  --lang en|it     the language of the dialogue, the report and the\n"
      "                   pictures: it (Italian, the default) or en (English);\n"
-     "                   --help is in English unless it is asked for\n"
+     "                   --help is in English unless Italian is asked for\n"
      "Each option once, in any order, also as --picture=FILE; a picture named\n"
      "as one of the frame files is refused. The files are written after the\n"
      "whole transcript, only by a run that reaches its final report.\n"
