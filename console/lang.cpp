@@ -1,6 +1,8 @@
 // The run's language and the --lang option.
 #include "console/lang.hpp"
 
+#include "console/cli.hpp"
+
 namespace console {
 namespace {
 
@@ -46,6 +48,16 @@ std::string take_language_option(std::vector<std::string>& args, std::optional<L
   }
   args = std::move(rest);
   return {};
+}
+
+std::optional<int> language_and_info_options(std::vector<std::string>& args, std::optional<Lang>& lang,
+                                             std::ostream& out, std::ostream& err, std::string_view program,
+                                             std::string_view (*usage)()) {
+  const std::string wrong = take_language_option(args, lang);
+  if (!wrong.empty()) return command_line_error(err, program, wrong);
+  const LanguageScope help(help_language(lang));
+  if (handle_info_option(args, out, program, usage())) return info_option_status(out, err);
+  return std::nullopt;
 }
 
 }  // namespace console

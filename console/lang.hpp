@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,5 +83,14 @@ inline Lang help_language(std::optional<Lang> asked) { return asked.value_or(Lan
 // The language of the dialogue and of all else a run writes: Italian unless
 // English is asked for.
 inline Lang run_language_of(std::optional<Lang> asked) { return asked.value_or(Lang::kItalian); }
+
+// The start of a program's command line: takes --lang out of `args` into
+// `lang`, then answers a lone --help (`usage()` read in the help language)
+// or --version (console::handle_info_option). Gives the exit status when
+// the command line ends the run there (those answers, or a --lang refused);
+// otherwise nothing, with `args` the arguments left.
+std::optional<int> language_and_info_options(std::vector<std::string>& args, std::optional<Lang>& lang,
+                                             std::ostream& out, std::ostream& err, std::string_view program,
+                                             std::string_view (*usage)());
 
 }  // namespace console

@@ -20,16 +20,11 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         bool terminal) {
   std::vector<std::string> rest = args;
   std::optional<console::Lang> lang;
-  std::string wrong = console::take_language_option(rest, lang);
-  if (!wrong.empty()) return console::command_line_error(err, "flowcut", wrong);
-  {
-    const console::LanguageScope help(console::help_language(lang));
-    if (console::handle_info_option(rest, out, "flowcut", flowcut::usage()))
-      return console::info_option_status(out, err);
-  }
+  if (const auto status = console::language_and_info_options(rest, lang, out, err, "flowcut", &usage))
+    return *status;
   std::array<console::NameOption, 2> options{
       {{"--picture", "a file name", {}}, {"--frames", "a folder name", {}}}};
-  wrong = console::parse_name_options(rest, options);
+  const std::string wrong = console::parse_name_options(rest, options);
   if (!wrong.empty()) return console::command_line_error(err, "flowcut", wrong);
   const console::LanguageScope language(console::run_language_of(lang));
   const PictureRequest request{options[0].value, options[1].value};

@@ -20,13 +20,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   // option; beside another argument it is a file name like any other.
   std::vector<std::string> rest = args;
   std::optional<console::Lang> lang;
-  const std::string wrong = console::take_language_option(rest, lang);
-  if (!wrong.empty()) return console::command_line_error(err, "modconv", wrong);
-  {
-    const console::LanguageScope help(console::help_language(lang));
-    if (console::handle_info_option(rest, out, "modconv", modconv::usage()))
-      return console::info_option_status(out, err);
-  }
+  if (const auto status = console::language_and_info_options(rest, lang, out, err, "modconv", &usage))
+    return *status;
   const console::LanguageScope language(console::run_language_of(lang));
   console::Console con(in, out, terminal);
   FileBinder binder(rest, con);

@@ -20,15 +20,10 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         bool terminal) {
   std::vector<std::string> rest = args;
   std::optional<console::Lang> lang;
-  std::string wrong = console::take_language_option(rest, lang);
-  if (!wrong.empty()) return console::command_line_error(err, "tabsolve", wrong);
-  {
-    const console::LanguageScope help(console::help_language(lang));
-    if (console::handle_info_option(rest, out, "tabsolve", tabsolve::usage()))
-      return console::info_option_status(out, err);
-  }
+  if (const auto status = console::language_and_info_options(rest, lang, out, err, "tabsolve", &usage))
+    return *status;
   DocumentOptions options;
-  wrong = parse_document_options(rest, options);
+  const std::string wrong = parse_document_options(rest, options);
   if (!wrong.empty()) return console::command_line_error(err, "tabsolve", wrong);
   const console::LanguageScope language(console::run_language_of(lang));
 
