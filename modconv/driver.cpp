@@ -1,5 +1,5 @@
 // modconv: the driver: name line, section lines, the steps in their order,
-// the reordering of the variables and the MPS file.
+// the reordering of the variables, the range rows and the MPS file.
 #include "modconv/driver.hpp"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "modconv/messages.hpp"
 #include "modconv/mps_writer.hpp"
 #include "modconv/names.hpp"
+#include "modconv/range_rows.hpp"
 #include "modconv/scanner.hpp"
 #include "modconv/texts.hpp"
 
@@ -65,6 +66,7 @@ void convert(Model& m, console::Console& con, ModelFile& model_file, MpsFile& mp
 
   if (m.BINARY) binary_marking(m);
   PERMUTE(m.VARNAMES.data(), m.VINDEX.data(), m.HEAD.data(), m.BLO.data(), m.BUP.data(), kMaxVar, m.NVAR);
+  mark_range_rows(m);
   write_mps(m, mps_file, con);
   // The console's records are written out before the MPS file is touched, so
   // that a console that cannot be written (a full or closed standard output)

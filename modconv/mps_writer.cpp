@@ -65,16 +65,10 @@ float range_value(const NumText& lo, const NumText& up) {
   return r;
 }
 
-void write_mps(Model& m, console::RecordSink& mps, console::RecordSink& con) {
+void write_mps(const Model& m, console::RecordSink& mps, console::RecordSink& con) {
   std::string rec;
   mps.record("NAME          " + std::string(text_of(m.MODNAME)));
   mps.record("ROWS    ");
-  for (int I = 1; I <= m.NROW; ++I) {
-    if (m.ROWTYPE[I] != 'N' && m.ROWTYPE[I] != 'E' && both_set(m.RLO[I], m.RUP[I])) {
-      m.RANGED = true;
-      m.ROWTYPE[I] = 'L';
-    }
-  }
   for (int I = 1; I <= m.NROW; ++I) {
     rec.assign("  ");
     rec += m.ROWTYPE[I];

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <charconv>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "convert_util.hpp"
 #include "modconv/mps_writer.hpp"
 #include "modconv/number_text.hpp"
+#include "modconv/range_rows.hpp"
 
 namespace modconv {
 namespace {
@@ -137,6 +139,66 @@ TEST(ModconvWriteMps, RecordsOfSmallModels) {
     ASSERT_NE(from, std::string::npos);
     EXPECT_EQ(o.mps->substr(from, to - from), c.records) << c.rows;
   }
+}
+
+// A model of one row R with the type and limits given, over one variable X
+// used in no row.
+std::unique_ptr<Model> one_row_model(char type, const char* lo, const char* up) {
+  auto m = std::make_unique<Model>();
+  m->MODNAME = field_of<kModNameLen>("ONE ROW");
+  m->NVAR = 1;
+  m->VARNAMES[1] = field_of<kNameLen>("X");
+  m->NROW = 1;
+  m->ROWNAMES[1] = field_of<kNameLen>("R");
+  m->ROWTYPE[1] = type;
+  m->RLO[1] = field_of<kNumLen>(lo);
+  m->RUP[1] = field_of<kNumLen>(up);
+  return m;
+}
+
+// A row with both limits becomes an "L" row and sets RANGED, unless it is a
+// free row or an equation; a row with one limit keeps its type.
+TEST(ModconvRangeRows, RowsWithTwoLimitsMarked) {
+  struct Case {
+    char type;
+    const char* lo;
+    const char* up;
+    char marked;
+    bool ranged;
+  };
+  const Case cases[] = {
+      {'G', " 5.", " 20.", 'L', true}, {'L', " 5.", " 20.", 'L', true}, {'E', " 3.", " 3.", 'E', false},
+      {'N', " 1.", " 2.", 'N', false}, {'G', " 5.", "", 'G', false},    {'L', "", " 20.", 'L', false},
+  };
+  for (const Case& c : cases) {
+    const auto m = one_row_model(c.type, c.lo, c.up);
+    mark_range_rows(*m);
+    EXPECT_EQ(m->ROWTYPE[1], c.marked) << c.type << c.lo << c.up;
+    EXPECT_EQ(m->RANGED, c.ranged) << c.type << c.lo << c.up;
+  }
+}
+
+// The writer writes the tables as they stand and changes none of them: a row
+// with two limits that is not marked is written with its own type and no
+// RANGES section.
+TEST(ModconvWriteMps, LeavesTheTablesAsTheyAre) {
+  const auto m = one_row_model('G', " 5.", " 20.");
+  const auto before = std::make_unique<Model>(*m);
+  console::DiskRecords mps;
+  console::DiskRecords con;
+  write_mps(*m, mps, con);
+  EXPECT_EQ(m->ROWTYPE, before->ROWTYPE);
+  EXPECT_EQ(m->RANGED, before->RANGED);
+  EXPECT_EQ(mps.bytes(),
+            "NAME          ONE ROW                         \r\n"
+            "ROWS    \r\n"
+            "  G R       \r\n"
+            "COLUMNS \r\n"
+            "    X         NONENONE\r\n"
+            "RHS     \r\n"
+            "    RHS       R          20.        \r\n"
+            "ENDATA  \r\n");
+  EXPECT_EQ(con.bytes(), " >>>>>> attenzione: variabile inutile:-->  X       \r\n");
 }
 
 }  // namespace
