@@ -235,17 +235,6 @@ FreeRecord& FreeRecord::real(double v) {
 
 void FreeRecord::end() { sink_.record(cur_); }
 
-void write_fields(RecordSink& sink, std::string_view lead, const std::string* fields, std::size_t count,
-                  std::size_t per_record) {
-  std::string rec;
-  for (std::size_t i = 0; i < count; i += per_record) {
-    rec.assign(lead);
-    for (std::size_t k = i; k < count && k < i + per_record; ++k) rec += fields[k];
-    sink.record(rec);
-  }
-  if (count == 0) sink.record(lead);
-}
-
 void DiskRecords::record(std::string_view rec, bool /*continue_mark*/) {
   bytes_.append(rec);
   bytes_.append(kCrLf);

@@ -148,11 +148,24 @@ class FreeRecord {
   bool after_number_ = false;
 };
 
-// Writes `fields` in records of at most `per_record` fields, each record
-// starting with `lead`: a layout used up while values remain starts again
-// in a new record.
-void write_fields(RecordSink& sink, std::string_view lead, const std::string* fields, std::size_t count,
-                  std::size_t per_record);
+// Writes `count` fields in records of at most `per_record` fields, as a
+// layout used up while values remain starts again in a new record: the
+// first record starts with `lead`, each further one with `next_lead`. No
+// field at all still makes one record, its lead alone. `append(rec, k)`
+// appends field k (from 0) to `rec`, the buffer the records are built in.
+template <typename AppendField>
+void write_fields(RecordSink& sink, std::string& rec, std::string_view lead, std::string_view next_lead,
+                  std::int32_t count, std::int32_t per_record, AppendField append) {
+  rec.assign(lead);
+  for (std::int32_t k = 0; k < count; ++k) {
+    if (k > 0 && k % per_record == 0) {
+      sink.record(rec);
+      rec.assign(next_lead);
+    }
+    append(rec, k);
+  }
+  sink.record(rec);
+}
 
 // Disk-file records collected in memory: each record whole, then CR LF.
 class DiskRecords : public RecordSink {

@@ -33,17 +33,16 @@ void fail(ErrorCode code, std::string_view statement, std::string_view unit_name
   throw RuntimeError{code, std::string(statement), std::string(unit_name)};
 }
 
+std::string report_head(const RuntimeError& e) {
+  return "F" + std::to_string(static_cast<int>(e.code)) + ": " + e.statement + "(" + e.unit_name + ")";
+}
+
 std::string report_text(const RuntimeError& e) {
-  std::string s = "\r\nrun-time error F";
-  s += std::to_string(static_cast<int>(e.code));
-  s += ": ";
-  s += e.statement;
-  s += '(';
-  s += e.unit_name;
-  s += ")\r\n- ";
-  s += error_message(e.code);
-  s += "\r\n";
-  return s;
+  return "\r\nrun-time error " + report_head(e) + "\r\n- " + std::string(error_message(e.code)) + "\r\n";
+}
+
+std::string report_summary(const RuntimeError& e) {
+  return report_head(e) + " - " + std::string(error_message(e.code));
 }
 
 }  // namespace console

@@ -48,8 +48,15 @@ struct RuntimeError {
 [[noreturn]] void stop(std::string_view text);
 [[noreturn]] void fail(ErrorCode code, std::string_view statement, std::string_view unit_name);
 
-// The report's bytes: CR LF, "run-time error Fnnnn: KIND(NAME)", CR LF,
+// The report's bytes: CR LF, "run-time error " and report_head(e), CR LF,
 // "- " and the message, CR LF.
 std::string report_text(const RuntimeError& e);
+
+// The report's number and unit: "Fnnnn: KIND(NAME)".
+std::string report_head(const RuntimeError& e);
+
+// The report in one line, as a sentence about it shows it:
+// "Fnnnn: KIND(NAME) - message".
+std::string report_summary(const RuntimeError& e);
 
 }  // namespace console

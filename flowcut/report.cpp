@@ -58,19 +58,11 @@ void append_arc_triple(std::string& rec, std::int32_t i, std::int32_t j, std::in
 
 void Report::node_values(std::string_view caption, const std::int32_t* values, std::int32_t count, int width,
                          int per_record) {
-  rec_.assign(caption);
-  int in_record = 0;
-  for (std::int32_t k = 0; k < count; ++k) {
-    if (in_record == per_record) {
-      unit_.record(rec_);
-      // A blank for the line control, blanks under the caption.
-      rec_.assign(caption.size(), ' ');
-      in_record = 0;
-    }
-    console::append_int_field(rec_, values[k], width);
-    ++in_record;
-  }
-  unit_.record(rec_);
+  // Further records: a blank for the line control, blanks under the caption.
+  const std::string under(caption.size(), ' ');
+  console::write_fields(
+      unit_, rec_, caption, under, count, per_record,
+      [&](std::string& rec, std::int32_t k) { console::append_int_field(rec, values[k], width); });
 }
 
 void Report::label_table(const FlowState& net) {

@@ -29,15 +29,10 @@ void empty_record(console::RecordSink& out) { console::FreeRecord(out).end(); }
 // count of 0 or below) that is an empty line.
 template <typename Value>
 void echo_values(console::RecordSink& out, std::int32_t count, Value value) {
-  std::string rec(" ");
-  for (std::int32_t k = 1; k <= count; ++k) {
-    if (k > 1 && (k - 1) % kEchoFieldsPerRecord == 0) {
-      out.record(rec);
-      rec.assign(" ");
-    }
-    console::append_real_field(rec, value(k), kEchoFieldWidth, kEchoDecimals);
-  }
-  out.record(rec);
+  std::string rec;
+  console::write_fields(out, rec, " ", " ", count, kEchoFieldsPerRecord, [&](std::string& r, std::int32_t k) {
+    console::append_real_field(r, value(k + 1), kEchoFieldWidth, kEchoDecimals);
+  });
 }
 
 void dialogue(console::Console& con, Tabsolve& S) {

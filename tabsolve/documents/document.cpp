@@ -542,9 +542,7 @@ void DocumentWriter::run_ended(const RunEnd& end) {
   if (!outcome_written_) heading(words(std::string(T_.outcome)), "outcome");
   if (end.error) {
     const console::RuntimeError& e = *end.error;
-    markup_->paragraph(out_, fill(T_.runtime_error, {words("F" + std::to_string(static_cast<int>(e.code)) +
-                                                           ": " + e.statement + "(" + e.unit_name + ") - " +
-                                                           std::string(console::error_message(e.code)))}));
+    markup_->paragraph(out_, fill(T_.runtime_error, {words(console::report_summary(e))}));
   } else if (end.stop_text && end.stop_text->find_first_not_of(' ') != std::string::npos) {
     // Some stop texts are padded with blanks for the console's layout.
     const std::string& s = *end.stop_text;

@@ -220,12 +220,35 @@ TEST(Console, ConsoleNames) {
     EXPECT_FALSE(console::is_console_name(n)) << n;
 }
 
+// A layout of 4 fields used up while values remain starts again in a new
+// record, with its own lead; no value at all is one record of the lead.
 TEST(Console, FieldsWithLayoutReuse) {
-  console::DiskRecords d;
-  std::string f[12];
-  for (int i = 0; i < 12; ++i) f[i] = console::int_field(i, 3);
-  console::write_fields(d, " ", f, 12, 10);
-  EXPECT_EQ(d.bytes(), "   0  1  2  3  4  5  6  7  8  9\r\n  10 11\r\n");
+  struct Case {
+    std::int32_t count;
+    const char* records;
+  };
+  const Case cases[] = {
+      {0, "a:\r\n"},
+      {1, "a:  0\r\n"},
+      {4, "a:  0  1  2  3\r\n"},
+      {5, "a:  0  1  2  3\r\n    4\r\n"},
+      {9, "a:  0  1  2  3\r\n    4  5  6  7\r\n    8\r\n"},
+      {-1, "a:\r\n"},
+  };
+  for (const Case& c : cases) {
+    console::DiskRecords d;
+    std::string rec;
+    console::write_fields(d, rec, "a:", "  ", c.count, 4,
+                          [](std::string& r, std::int32_t k) { console::append_int_field(r, k, 3); });
+    EXPECT_EQ(d.bytes(), c.records) << c.count;
+  }
+}
+
+TEST(Console, ReportInOneLine) {
+  EXPECT_EQ(console::report_summary({console::ErrorCode::kWriteFailed, "WRITE", "doc.html"}),
+            "F6601: WRITE(doc.html) - write error");
+  EXPECT_EQ(console::report_text({console::ErrorCode::kWriteFailed, "WRITE", "doc.html"}),
+            "\r\nrun-time error F6601: WRITE(doc.html)\r\n- write error\r\n");
 }
 
 }  // namespace
