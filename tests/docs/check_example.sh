@@ -116,6 +116,8 @@ case $name in
     plain "$work/out" | grep -q '^     arco INVERSO: .* <====$' || fail "no 'arco INVERSO' line: no arc is used backwards"
     contains_line "flow value" "FLUSSO MASSIMO: Valore=         4"
     contains_line "cut" "MIN-CUT =   1  2  3  4"
+    plain "$src/examples/flowcut-backward.txt" >"$work/input"
+    check_block "file examples/flowcut-backward.txt" "$work/input"
     plain "$work/out" >"$work/plain"
     check_block "flowcut examples/flowcut-backward.txt" "$work/plain"
     # The pictures the README shows are drawn from these very files.
@@ -143,6 +145,8 @@ case $name in
     grep -q '^x2|    3   |' <<<"$last" || fail "the last tableau does not hold x2 = 3"
     plain "$work/out" >"$work/plain"
     check_block "tabsolve examples/tabsolve-gomory.txt" "$work/plain"
+    plain "$src/examples/tabsolve-gomory.txt" >"$work/input"
+    check_block "file examples/tabsolve-gomory.txt" "$work/input"
     ;;
   modconv)
     run /dev/null "$src/examples/example.lp" example.mps
