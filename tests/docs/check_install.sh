@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # cmake --install into a fresh prefix installs the programs under bin/ and
 # their manual pages under share/man/man1/ (the bytes of docs/), the
-# programs start from there, and nothing else is installed beyond the
-# suite's documentation directory.
+# programs start from there, the README and the examples are installed
+# (the README naming the installed programs and examples), and nothing else
+# is installed beyond the suite's documentation directory.
 #
 #   check_install.sh CMAKE BUILD-DIR SOURCE-DIR VERSION PROGRAM...
 #
@@ -54,9 +55,24 @@ if command -v man >/dev/null 2>&1; then
   done
 fi
 
+# The examples beside the README, byte for byte, and a README that runs the
+# installed programs and examples, not those of a build folder.
+doc=$prefix/share/doc/lpsuite
+for f in "$src"/examples/*; do
+  cmp -s "$f" "$doc/examples/${f##*/}" || fail "share/doc/lpsuite/examples/${f##*/} is not examples/${f##*/}"
+done
+if [ -f "$doc/README.md" ]; then
+  grep -nE 'build/|docs/|<!--' "$doc/README.md" && fail "the installed README names a build or source path"
+  for path in $(grep -oE "$doc/examples/[A-Za-z0-9_.-]+" "$doc/README.md"); do
+    [ -f "$path" ] || fail "the installed README names $path, which is not installed"
+  done
+else
+  fail "share/doc/lpsuite/README.md is not installed"
+fi
+
 names=$(IFS='|'; echo "${programs[*]}")
 extra=$(cd "$prefix" && find . -type f | sed 's|^\./||' |
-  grep -vxE "bin/($names)|share/man/man1/($names)\.1|share/doc/lpsuite/[^/]+" || true)
+  grep -vxE "bin/($names)|share/man/man1/($names)\.1|share/doc/lpsuite/[^/]+|share/doc/lpsuite/examples/[^/]+" || true)
 [ -z "$extra" ] || fail "files installed beyond the programs, their pages and the documentation: $extra"
 
 [ $failed = 0 ] && echo "installation into $prefix: good"
