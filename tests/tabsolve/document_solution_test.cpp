@@ -2,10 +2,14 @@
 // states is the one a user reads off the console's last tableau (the value
 // of each x_j in the row that names it, 0 elsewhere, z from the -z row),
 // the document has a solution exactly when the console ends with one, and
-// the console is the same as without the option.
+// the console is the same as without the option; and over generated runs
+// with decimal data, no number in either document has more than 8
+// significant digits.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -164,6 +168,104 @@ TEST(DocumentSolution, HtmlStatesTheConsolesLastTableau) {
   EXPECT_GE(with_solution, 100);
   EXPECT_GE(with_cuts, 10);
   EXPECT_GE(with_asterisks, 1);
+}
+
+// A dialogue like random_dialogue's, with decimal data as a user might
+// type it: costs and coefficients of one to four decimals, some of them
+// thirds and sevenths written out to 17 digits, right-hand sides with
+// decimals, so that the tableaux hold values no fraction up to 200 reaches.
+std::string random_decimal_dialogue(std::mt19937& rng) {
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const auto decimal = [&](int lo, int hi) {
+    std::ostringstream v;
+    v.precision(17);
+    switch (pick(0, 3)) {
+      case 0: v << pick(lo, hi); break;
+      case 1: v << pick(lo * 10, hi * 10) / 10.0; break;
+      case 2: v << pick(lo * 10000, hi * 10000) / 10000.0; break;
+      default: v << pick(lo, hi) / (pick(0, 1) == 0 ? 3.0 : 7.0); break;
+    }
+    return v.str();
+  };
+  const int M = pick(1, 3);
+  const int own = pick(1, 4);
+  const int N = own + M;
+  std::ostringstream d;
+  d << N << "\n" << M << "\n";
+  for (int j = 1; j <= N; ++j) d << (j <= own ? decimal(-6, 2) : "0") << " ";
+  d << "\n";
+  for (int i = 1; i <= M; ++i) {
+    for (int j = 1; j <= N; ++j) d << (j <= own ? decimal(-2, 5) : (j == own + i ? "1" : "0")) << " ";
+    d << decimal(0, 17) << "\n";
+  }
+  d << "1\n";
+  if (pick(0, 1) == 0) {
+    d << "0\n";
+  } else {
+    for (int i = 1; i <= M; ++i) d << own + i << "\n";
+  }
+  d << (pick(0, 1) == 0 ? "S\n" : "N\n");
+  return d.str();
+}
+
+// The numbers a reader sees in a document's body: its markup (tags and
+// entities; LaTeX commands and the arrays' column widths) passed over.
+std::vector<std::string> shown_numbers(const std::string& text, bool latex) {
+  std::vector<std::string> numbers;
+  std::size_t k = text.find(latex ? "\\begin{document}" : "<body>");
+  const auto digit = [&](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+  while (k < text.size()) {
+    const char c = text[k];
+    if (!latex && (c == '<' || c == '&')) {
+      k = text.find(c == '<' ? '>' : ';', k);
+    } else if (latex && c == '\\') {
+      while (++k < text.size() && std::isalpha(static_cast<unsigned char>(text[k]))) {
+      }
+      continue;
+    } else if (latex && text.compare(k, 5, "w{r}{") == 0) {
+      k = text.find('}', k + 5);
+    } else if (digit(k)) {
+      const std::size_t from = k;
+      while (digit(k)) ++k;
+      if (k + 1 < text.size() && text[k] == '.' && digit(k + 1)) {
+        ++k;
+        while (digit(k)) ++k;
+      }
+      numbers.push_back(text.substr(from, k - from));
+      continue;
+    }
+    if (k != std::string::npos) ++k;
+  }
+  return numbers;
+}
+
+int significant_digits(std::string number) {
+  number.erase(std::remove(number.begin(), number.end(), '.'), number.end());
+  const std::size_t first = number.find_first_not_of('0');
+  return first == std::string::npos ? 1 : static_cast<int>(number.size() - first);
+}
+
+TEST(DocumentNumbers, AtMostEightSignificantDigits) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tabsolve-digits-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string html_path = (dir / "run.html").string();
+  const std::string latex_path = (dir / "run.tex").string();
+  std::mt19937 rng(20270103);
+  for (int k = 0; k < 60; ++k) {
+    const std::string dialogue = random_decimal_dialogue(rng);
+    std::istringstream in(dialogue);
+    std::ostringstream out;
+    std::ostringstream err;
+    run({"--html", html_path, "--latex", latex_path}, in, out, err, false);
+    for (const bool latex : {false, true}) {
+      const std::string text = read_whole(latex ? latex_path : html_path);
+      for (const std::string& n : shown_numbers(text, latex))
+        EXPECT_LE(significant_digits(n), 8)
+            << n << (latex ? " in the LaTeX of\n" : " in the HTML of\n") << dialogue;
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
