@@ -1,4 +1,4 @@
-// --help and --version, and the options that name a file.
+// --help and --version, and the option table of every program.
 #include "console/cli.hpp"
 
 #include <utility>
@@ -23,32 +23,75 @@ bool handle_info_option(const std::vector<std::string>& args, std::ostream& out,
   return true;
 }
 
-std::string parse_name_options(const std::vector<std::string>& args, std::span<NameOption> options) {
+namespace {
+
+Option* find_option(std::span<Option> options, std::string_view name) {
+  for (Option& o : options) {
+    if (o.name == name || (!o.alias.empty() && o.alias == name)) return &o;
+  }
+  return nullptr;
+}
+
+std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+}  // namespace
+
+std::string parse_command_line(const std::vector<std::string>& args, CommandLine& line) {
+  const Option* choice = nullptr;
+  bool options_ended = false;
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& a = args[k];
+    if (options_ended || a.size() <= 1 || a[0] != '-') {
+      if (line.operand.empty()) return "unknown argument " + quoted(a);
+      if (line.operand_value)
+        return "a second " + std::string(line.operand) + " " + quoted(a) + " (one only, " +
+               quoted(*line.operand_value) + " already)";
+      line.operand_value = a;
+      continue;
+    }
+    if (a == "--" && !line.operand.empty()) {
+      options_ended = true;
+      continue;
+    }
+    // "--name=VALUE" is a name option's; every other option is spelled whole.
     const std::size_t eq = a.find('=');
-    const std::string_view name = std::string_view(a).substr(0, eq);
-    NameOption* option = nullptr;
-    for (NameOption& o : options) {
-      if (o.name == name) option = &o;
+    Option* o = find_option(line.options, a);
+    const bool inline_value = o == nullptr && eq != std::string::npos;
+    if (inline_value) {
+      o = find_option(line.options, std::string_view(a).substr(0, eq));
+      if (o != nullptr && o->kind != OptionKind::kName) o = nullptr;
     }
-    if (option == nullptr) {
-      if (a == "--help" || a == "--version") return "option '" + a + "' goes alone";
-      return "unknown argument '" + a + "'";
+    if (o == nullptr) {
+      if (a == "--help" || a == "--version") return "option " + quoted(a) + " goes alone";
+      return "unknown argument " + quoted(a);
     }
-    const std::string what = "option '" + std::string(option->name) + "' ";
-    if (option->value) return what + "is given twice";
-    std::string value;
-    if (eq != std::string::npos) {
-      value = a.substr(eq + 1);
-    } else if (k + 1 < args.size() && !args[k + 1].empty() && args[k + 1][0] != '-') {
-      value = args[++k];
-    } else if (k + 1 < args.size() && args[k + 1].empty()) {
-      ++k;  // an empty name, as a missing one
+    switch (o->kind) {
+      case OptionKind::kFlag: break;
+      case OptionKind::kChoice:
+        if (choice != nullptr && choice != o)
+          return "options " + quoted(choice->name) + " and " + quoted(o->name) + " name two formats";
+        choice = o;
+        break;
+      case OptionKind::kName: {
+        const std::string what = "option " + quoted(o->name) + " ";
+        if (o->given) return what + "is given twice";
+        std::string value;
+        if (inline_value) {
+          value = a.substr(eq + 1);
+        } else if (k + 1 < args.size() && !args[k + 1].empty() && args[k + 1][0] != '-') {
+          value = args[++k];
+        } else if (k + 1 < args.size() && args[k + 1].empty()) {
+          ++k;  // an empty name, as a missing one
+        }
+        if (value.empty()) return what + "needs " + std::string(o->what);
+        o->value = std::move(value);
+        break;
+      }
     }
-    if (value.empty()) return what + "needs " + std::string(option->kind);
-    option->value = std::move(value);
+    o->given = true;
   }
+  if (!line.operand.empty() && (!line.operand_value || line.operand_value->empty()))
+    return "no " + std::string(line.operand) + " named";
   return {};
 }
 
@@ -59,10 +102,10 @@ int command_line_error(std::ostream& err, std::string_view program, std::string_
 }
 
 int info_option_status(std::ostream& out, std::ostream& err) {
-  if (out) return kExitStop;
+  if (out) return kExitCompleted;
   err << report_text(RuntimeError{ErrorCode::kWriteFailed, "WRITE", "CON"});
   err.flush();
-  return kExitRuntimeError;
+  return kExitError;
 }
 
 }  // namespace console

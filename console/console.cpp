@@ -246,7 +246,7 @@ namespace {
 int report_error(std::ostream& err, const RuntimeError& e) {
   err << report_text(e);
   err.flush();
-  return kExitRuntimeError;
+  return kExitError;
 }
 
 }  // namespace
@@ -259,7 +259,7 @@ int run_program(Console& con, std::ostream& err, const std::function<void()>& bo
     } catch (const Stop& s) {
       con.finish_with_stop(s.text);
     }
-    return kExitStop;
+    return kExitCompleted;
   } catch (const RuntimeError& e) {
     con.flush_quietly();
     const int status = report_error(err, e);
@@ -271,7 +271,7 @@ int run_program(Console& con, std::ostream& err, const std::function<void()>& bo
 int run_after_transcript(std::ostream& err, const std::function<void()>& step) {
   try {
     step();
-    return kExitStop;
+    return kExitCompleted;
   } catch (const RuntimeError& e) {
     return report_error(err, e);
   }

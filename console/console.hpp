@@ -180,13 +180,13 @@ class DiskRecords : public RecordSink {
 };
 
 // Runs `body` as a whole program on `con`: a Stop or a normal return ends
-// the run with kExitStop, a RuntimeError with its report on `err` and
-// kExitRuntimeError (the statuses of cli.hpp). Gives the exit status.
+// the run with kExitCompleted, a RuntimeError with its report on `err` and
+// kExitError (the statuses of cli.hpp). Gives the exit status.
 int run_program(Console& con, std::ostream& err, const std::function<void()>& body);
 
 // Runs a step after the console transcript has ended, such as writing the
 // files a run made beside it: a run-time error it raises is reported on
-// `err`. Gives kExitStop, or kExitRuntimeError after a report.
+// `err`. Gives kExitCompleted, or kExitError after a report.
 int run_after_transcript(std::ostream& err, const std::function<void()>& step);
 
 }  // namespace console

@@ -22,9 +22,11 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   std::optional<console::Lang> lang;
   if (const auto status = console::language_and_info_options(rest, lang, out, err, "flowcut", &usage))
     return *status;
-  std::array<console::NameOption, 2> options{
-      {{"--picture", "a file name", {}}, {"--frames", "a folder name", {}}}};
-  const std::string wrong = console::parse_name_options(rest, options);
+  std::array<console::Option, 2> options{
+      {{.name = "--picture", .kind = console::OptionKind::kName, .what = "a file name"},
+       {.name = "--frames", .kind = console::OptionKind::kName, .what = "a folder name"}}};
+  console::CommandLine line{.options = options};
+  const std::string wrong = console::parse_command_line(rest, line);
   if (!wrong.empty()) return console::command_line_error(err, "flowcut", wrong);
   const console::LanguageScope language(console::run_language_of(lang));
   const PictureRequest request{options[0].value, options[1].value};
@@ -43,7 +45,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   });
   // A run that ends before its final report (a refusal, an overflow stop,
   // a run-time error) has no cut to show: it writes no picture.
-  if (status != console::kExitStop || !log.is_finished()) return status;
+  if (status != console::kExitCompleted || !log.is_finished()) return status;
   return console::run_after_transcript(err, [&] { write_pictures(request, log, net); });
 }
 

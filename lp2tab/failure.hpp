@@ -3,14 +3,7 @@
 
 #include <string>
 
-#include "console/cli.hpp"
-
 namespace lp2tab {
-
-// Exit statuses: the dialogue written, or a refusal (nothing on standard
-// output); a refused command line has the suite's console::kExitCommandLine.
-inline constexpr int kExitDone = console::kExitStop;
-inline constexpr int kExitRefused = console::kExitRuntimeError;
 
 // Thrown to end a run: `message` is what standard error shows after
 // "lp2tab: "; further lines of it are continuation lines.

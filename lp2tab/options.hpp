@@ -17,11 +17,12 @@ struct Options {
   std::optional<std::string> legend;  // --legend FILE: the legend there, not on standard error
 };
 
-// Parses the arguments (without the program name) into `o`: options in any
-// order and one file name; "--" ends the options. Gives the empty text, or
-// the message for an unknown argument, a second format, a second --legend
-// or one without its name, a missing or second file name, and --help or
-// --version beside other arguments.
+// Parses the arguments (without the program name) into `o` through
+// console::parse_command_line: options in any order and one model file;
+// "--" ends the options. Gives the empty text, or the message for an
+// unknown argument, a second format, a second --legend or one without its
+// name, a missing or second file name, --help or --version beside other
+// arguments, and a legend that names the model file.
 std::string parse_options(const std::vector<std::string>& args, Options& o);
 
 }  // namespace lp2tab

@@ -55,10 +55,10 @@ int run(const std::vector<std::string>& args, std::istream& /*in*/, std::ostream
   } catch (const Refusal& r) {
     err << "lp2tab: " << r.message << '\n';
     err.flush();
-    return kExitRefused;
+    return console::kExitError;
   }
   err.flush();
-  return kExitDone;
+  return console::kExitCompleted;
 }
 
 }  // namespace lp2tab

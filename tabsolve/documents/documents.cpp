@@ -12,8 +12,11 @@
 namespace tabsolve {
 
 std::string parse_document_options(const std::vector<std::string>& args, DocumentOptions& options) {
-  std::array<console::NameOption, 2> names{{{"--html", "a file name", {}}, {"--latex", "a file name", {}}}};
-  std::string wrong = console::parse_name_options(args, names);
+  std::array<console::Option, 2> names{
+      {{.name = "--html", .kind = console::OptionKind::kName, .what = "a file name"},
+       {.name = "--latex", .kind = console::OptionKind::kName, .what = "a file name"}}};
+  console::CommandLine line{.options = names};
+  std::string wrong = console::parse_command_line(args, line);
   if (!wrong.empty()) return wrong;
   // Both documents in one file would leave neither readable.
   if (names[0].value && names[1].value && console::same_file(*names[0].value, *names[1].value)) {
@@ -59,8 +62,8 @@ void RunDocuments::run_ended(const RunEnd& end) {
 
 int RunDocuments::commit(std::ostream& err, int status) {
   for (Document& d : documents_) {
-    if (console::run_after_transcript(err, [&] { d.file->commit(); }) != console::kExitStop)
-      status = console::kExitRuntimeError;
+    if (console::run_after_transcript(err, [&] { d.file->commit(); }) != console::kExitCompleted)
+      status = console::kExitError;
   }
   return status;
 }

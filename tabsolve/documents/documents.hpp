@@ -21,7 +21,7 @@ struct DocumentOptions {
 };
 
 // Takes "--html FILE" and "--latex FILE" (or "--html=FILE", ...) from the
-// arguments, as console::parse_name_options reads options. Gives the empty
+// arguments, as console::parse_command_line reads options. Gives the empty
 // text, or the message of a refused command line: an unknown argument, an
 // option without its file name or given twice, both naming one file.
 std::string parse_document_options(const std::vector<std::string>& args, DocumentOptions& options);
@@ -42,7 +42,7 @@ class RunDocuments final : public RunObserver {
 
   // Commits every file after the run has ended; the WRITE report of each
   // file that fails goes to `err`. Gives the run's status, or
-  // console::kExitRuntimeError after a failure.
+  // console::kExitError after a failure.
   int commit(std::ostream& err, int status);
 
  private:

@@ -39,15 +39,15 @@ TEST(InfoOption, OnlyALoneOptionIsHandled) {
 TEST(InfoOption, StatusReportsAnOutputThatFailed) {
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(console::info_option_status(out, err), console::kExitStop);
+  EXPECT_EQ(console::info_option_status(out, err), console::kExitCompleted);
   EXPECT_EQ(err.str(), "");
 
   out.setstate(std::ios::badbit);  // as a full disk or a closed descriptor leaves it
-  EXPECT_EQ(console::info_option_status(out, err), console::kExitRuntimeError);
+  EXPECT_EQ(console::info_option_status(out, err), console::kExitError);
   EXPECT_EQ(err.str(), "\r\nrun-time error F6601: WRITE(CON)\r\n- write error\r\n");
 }
 
-TEST(NameOptions, TakeTheirNamesOrTellWhatIsWrong) {
+TEST(CommandLine, NameOptionsTakeTheirNamesOrTellWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
     std::string wrong;  // the message, or empty
@@ -71,10 +71,14 @@ TEST(NameOptions, TakeTheirNamesOrTellWhatIsWrong) {
       {{"--a", "x", "--help"}, "option '--help' goes alone", "", ""},
       {{"--version", "--a", "x"}, "option '--version' goes alone", "", ""},
       {{"--A", "x"}, "unknown argument '--A'", "", ""},
+      {{"--"}, "unknown argument '--'", "", ""},  // no operand: nothing to end the options for
   };
   for (const Case& c : cases) {
-    std::array<console::NameOption, 2> options{{{"--a", "a file name", {}}, {"--b", "a folder name", {}}}};
-    const std::string wrong = console::parse_name_options(c.args, options);
+    std::array<console::Option, 2> options{
+        {{.name = "--a", .kind = console::OptionKind::kName, .what = "a file name"},
+         {.name = "--b", .kind = console::OptionKind::kName, .what = "a folder name"}}};
+    console::CommandLine line{.options = options};
+    const std::string wrong = console::parse_command_line(c.args, line);
     std::string shown;
     for (const auto& a : c.args) shown += a + " ";
     EXPECT_EQ(wrong, c.wrong) << shown;
@@ -84,7 +88,59 @@ TEST(NameOptions, TakeTheirNamesOrTellWhatIsWrong) {
   }
 }
 
-TEST(NameOptions, AWrongCommandLineIsReportedWithAPointerToHelp) {
+// Flags, a choice among formats, a name option with a short alias, and the
+// one operand.
+TEST(CommandLine, FlagsChoicesAndTheOperand) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string wrong;  // the message, or empty
+    std::string taken;  // the options given, in table order, then "FILE=" and the operand
+  };
+  const Case cases[] = {
+      {{"m.mps"}, "", "FILE=m.mps"},
+      {{"--flag", "--two", "m.mps"}, "", "--two --flag FILE=m.mps"},
+      {{"--one", "--one", "m.mps"}, "", "--one FILE=m.mps"},  // the same choice twice
+      {{"--flag", "--flag", "m.mps"}, "", "--flag FILE=m.mps"},
+      {{"-"}, "", "FILE=-"},  // "-" alone is no option
+      {{"--", "-x"}, "", "FILE=-x"},
+      {{"--", "--flag"}, "", "FILE=--flag"},
+      {{"-d", "d.dat", "m"}, "", "--data FILE=m"},
+      {{"m", "--data=d.dat"}, "", "--data FILE=m"},
+      {{"--one", "--two", "m"}, "options '--one' and '--two' name two formats", ""},
+      {{"--two", "m", "--one"}, "options '--two' and '--one' name two formats", ""},
+      {{"--flag=1", "m"}, "unknown argument '--flag=1'", ""},
+      {{"-x", "m"}, "unknown argument '-x'", ""},
+      {{"a", "b"}, "a second model file 'b' (one only, 'a' already)", ""},
+      {{"", "b"}, "a second model file 'b' (one only, '' already)", ""},
+      {{"--flag"}, "no model file named", ""},
+      {{""}, "no model file named", ""},
+      {{"-d", "m"}, "no model file named", ""},  // m is the data file
+      {{"m", "-d"}, "option '--data' needs a data file name", ""},
+      {{"--data", "x", "-d", "y", "m"}, "option '--data' is given twice", ""},
+      {{"--help", "m"}, "option '--help' goes alone", ""},
+  };
+  for (const Case& c : cases) {
+    std::array<console::Option, 4> options{
+        {{.name = "--one", .kind = console::OptionKind::kChoice},
+         {.name = "--two", .kind = console::OptionKind::kChoice},
+         {.name = "--flag", .kind = console::OptionKind::kFlag},
+         {.name = "--data", .kind = console::OptionKind::kName, .what = "a data file name", .alias = "-d"}}};
+    console::CommandLine line{.options = options, .operand = "model file"};
+    const std::string wrong = console::parse_command_line(c.args, line);
+    std::string shown;
+    for (const auto& a : c.args) shown += "'" + a + "' ";
+    EXPECT_EQ(wrong, c.wrong) << shown;
+    if (!c.wrong.empty()) continue;
+    std::string taken;
+    for (const console::Option& o : options) {
+      if (o.given) taken += std::string(o.name) + " ";
+    }
+    taken += "FILE=" + line.operand_value.value_or("(none)");
+    EXPECT_EQ(taken, c.taken) << shown;
+  }
+}
+
+TEST(CommandLine, AWrongCommandLineIsReportedWithAPointerToHelp) {
   std::ostringstream err;
   EXPECT_EQ(console::command_line_error(err, "prog", "unknown argument 'y'"), console::kExitCommandLine);
   EXPECT_EQ(err.str(), "prog: unknown argument 'y'\nTry 'prog --help'.\n");

@@ -47,7 +47,7 @@ inline TabsolveRun run_tabsolve(const std::string& answers) {
   std::size_t start = text.rfind("\r\n", end > 0 ? end - 1 : 0);
   start = start == std::string::npos ? 0 : start + 2;
   r.last_line = text.substr(start, end - start);
-  if (status != console::kExitStop) {
+  if (status != console::kExitCompleted) {
     r.last_line = err.str();
   } else if (r.last_line == "DONE") {
     r.outcome = r.S->ZSTAR <= -r.S->PRECISION.RINF ? Outcome::kUnbounded : Outcome::kOptimal;
