@@ -44,19 +44,22 @@ const std::string& row_source_name(const Model& m, const Row& r) {
                                         : m.rows[static_cast<std::size_t>(r.source)].name;
 }
 
-Problem convert(const Model& m) {
-  Problem p;
-  p.sense = m.maximise ? -1.0 : 1.0;
-  p.constant = m.constant;
+namespace {
 
-  // The variable columns, and how each model column is read back.
+// The sign by which the model's costs enter tabsolve's minimisation.
+double cost_sign(const Problem& p) { return p.maximise ? -1.0 : 1.0; }
+
+// The variable columns, and how each model column is read back from them:
+// a free column split in two, one with only an upper bound mirrored, one
+// with a lower bound shifted by it, a fixed one substituted.
+void add_variable_columns(const Model& m, Problem& p) {
   p.readings.resize(m.columns.size());
   for (std::size_t j = 0; j < m.columns.size(); ++j) {
     const ModelColumn& c = m.columns[j];
     Reading& r = p.readings[j];
     const int source = static_cast<int>(j);
     auto add = [&](ColumnRole role, double sign) {
-      p.columns.push_back({role, source, p.sense * sign * c.cost, c.integer});
+      p.columns.push_back({role, source, cost_sign(p) * sign * c.cost, c.integer});
       r.parts.push_back({static_cast<int>(p.columns.size()), sign});
     };
     switch (c.bounds.kind) {
@@ -82,8 +85,10 @@ Problem convert(const Model& m) {
     p.constant += c.cost * r.offset;
     check_finite(p.constant, "the objective's constant, at " + c.name);
   }
+}
 
-  // The model's rows over the tableau columns.
+// The model's rows over the tableau columns, column after column.
+std::vector<Substituted> substituted_rows(const Model& m, const Problem& p) {
   std::vector<Substituted> sub(m.rows.size());
   for (std::size_t j = 0; j < m.columns.size(); ++j) {
     const Reading& r = p.readings[j];
@@ -95,37 +100,44 @@ Problem convert(const Model& m) {
                    "row " + m.rows[static_cast<std::size_t>(e.row)].name + ", at " + m.columns[j].name);
     }
   }
+  return sub;
+}
 
-  auto add_row = [&](RowRole role, int source, const std::string& name, Relation relation, double limit,
-                     std::vector<Term> terms, double shift) {
-    const double rhs = limit - shift;
-    check_finite(rhs, "the right-hand side of " + name);
-    if (terms.empty() && zero_satisfies(relation, rhs)) {
-      p.notes.push_back((role == RowRole::kUpperBound ? "the upper bound " : "row ") + name + " " +
-                        relation_text(relation) + " " + number_text(limit) +
-                        " has no coefficient left, and 0 satisfies it: left out");
-      return;
-    }
-    Row row{.role = role,
-            .source = source,
-            .relation = relation,
-            .limit = limit,
-            .terms = std::move(terms),
-            .rhs = rhs,
-            .negated = false,
-            .shifted_rhs = rhs,
-            .slack = 0,
-            .slack_value = relation == Relation::kLessEqual      ? 1.0
-                           : relation == Relation::kGreaterEqual ? -1.0
-                                                                 : 0.0};
-    if (rhs < 0.0) {
-      row.negated = true;
-      row.rhs = -rhs;
-      for (Term& t : row.terms) t.value = -t.value;
-      row.slack_value = -row.slack_value;
-    }
-    p.rows.push_back(std::move(row));
-  };
+// One tableau row, negated when its right-hand side is below 0; a row
+// without a term that 0 satisfies is left out with a note.
+void add_row(Problem& p, RowRole role, int source, const std::string& name, Relation relation, double limit,
+             std::vector<Term> terms, double shift) {
+  const double rhs = limit - shift;
+  check_finite(rhs, "the right-hand side of " + name);
+  if (terms.empty() && zero_satisfies(relation, rhs)) {
+    p.notes.push_back((role == RowRole::kUpperBound ? "the upper bound " : "row ") + name + " " +
+                      relation_text(relation) + " " + number_text(limit) +
+                      " has no coefficient left, and 0 satisfies it: left out");
+    return;
+  }
+  Row row{.role = role,
+          .source = source,
+          .relation = relation,
+          .limit = limit,
+          .terms = std::move(terms),
+          .rhs = rhs,
+          .negated = false,
+          .shifted_rhs = rhs,
+          .slack = 0,
+          .slack_value = relation == Relation::kLessEqual      ? 1.0
+                         : relation == Relation::kGreaterEqual ? -1.0
+                                                               : 0.0};
+  if (rhs < 0.0) {
+    row.negated = true;
+    row.rhs = -rhs;
+    for (Term& t : row.terms) t.value = -t.value;
+    row.slack_value = -row.slack_value;
+  }
+  p.rows.push_back(std::move(row));
+}
+
+// The model's rows: one tableau row per limit, a free row left out.
+void add_model_rows(const Model& m, const std::vector<Substituted>& sub, Problem& p) {
   for (std::size_t i = 0; i < m.rows.size(); ++i) {
     const ModelRow& r = m.rows[i];
     const int source = static_cast<int>(i);
@@ -133,29 +145,36 @@ Problem convert(const Model& m) {
     switch (r.bounds.kind) {
       case BoundKind::kFree: p.notes.push_back("row " + r.name + " has no limit: left out"); break;
       case BoundKind::kUpper:
-        add_row(RowRole::kRow, source, r.name, Relation::kLessEqual, r.bounds.up, s.terms, s.shift);
+        add_row(p, RowRole::kRow, source, r.name, Relation::kLessEqual, r.bounds.up, s.terms, s.shift);
         break;
       case BoundKind::kLower:
-        add_row(RowRole::kRow, source, r.name, Relation::kGreaterEqual, r.bounds.lo, s.terms, s.shift);
+        add_row(p, RowRole::kRow, source, r.name, Relation::kGreaterEqual, r.bounds.lo, s.terms, s.shift);
         break;
       case BoundKind::kFixed:
-        add_row(RowRole::kRow, source, r.name, Relation::kEqual, r.bounds.lo, s.terms, s.shift);
+        add_row(p, RowRole::kRow, source, r.name, Relation::kEqual, r.bounds.lo, s.terms, s.shift);
         break;
       case BoundKind::kDouble:
-        add_row(RowRole::kRangeUpper, source, r.name, Relation::kLessEqual, r.bounds.up, s.terms, s.shift);
-        add_row(RowRole::kRangeLower, source, r.name, Relation::kGreaterEqual, r.bounds.lo, s.terms, s.shift);
+        add_row(p, RowRole::kRangeUpper, source, r.name, Relation::kLessEqual, r.bounds.up, s.terms, s.shift);
+        add_row(p, RowRole::kRangeLower, source, r.name, Relation::kGreaterEqual, r.bounds.lo, s.terms,
+                s.shift);
         break;
     }
   }
+}
+
+// The upper bound of each column with two bounds, over its shifted column.
+void add_upper_bound_rows(const Model& m, Problem& p) {
   for (std::size_t j = 0; j < m.columns.size(); ++j) {
     const ModelColumn& c = m.columns[j];
     if (c.bounds.kind != BoundKind::kDouble) continue;
     const Reading& r = p.readings[j];
-    add_row(RowRole::kUpperBound, static_cast<int>(j), c.name, Relation::kLessEqual, c.bounds.up,
+    add_row(p, RowRole::kUpperBound, static_cast<int>(j), c.name, Relation::kLessEqual, c.bounds.up,
             {{r.parts[0].column, 1.0}}, c.bounds.lo);
   }
+}
 
-  // The slack and surplus columns, in row order, after the variables.
+// The slack and surplus columns, in row order, after the variables.
+void add_slack_columns(Problem& p) {
   for (std::size_t i = 0; i < p.rows.size(); ++i) {
     Row& row = p.rows[i];
     if (row.relation == Relation::kEqual) continue;
@@ -163,6 +182,18 @@ Problem convert(const Model& m) {
                          static_cast<int>(i), 0.0, false});
     row.slack = static_cast<int>(p.columns.size());
   }
+}
+
+}  // namespace
+
+Problem convert(const Model& m) {
+  Problem p;
+  p.maximise = m.maximise;
+  p.constant = m.constant;
+  add_variable_columns(m, p);
+  add_model_rows(m, substituted_rows(m, p), p);
+  add_upper_bound_rows(m, p);
+  add_slack_columns(p);
   for (const Column& c : p.columns) check_finite(c.cost, "a cost");
   return p;
 }

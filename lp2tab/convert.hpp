@@ -67,8 +67,9 @@ struct Problem {
   std::vector<Column> columns;    // x1..xN
   std::vector<Row> rows;          // rows 1..M
   std::vector<Reading> readings;  // one for each model column
-  // The model's objective is sense * z + constant, z being the tableau's.
-  double sense;
+  // The model maximises: its objective is constant - z, z being the
+  // tableau's; otherwise z + constant.
+  bool maximise;
   double constant;
   std::vector<std::string> notes;  // what was left out or substituted, one a line
 };

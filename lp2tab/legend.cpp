@@ -47,17 +47,18 @@ std::string start_text(const Problem& p, const Start& start) {
   return "the primal method with a phase I (basis answer 0): " + why;
 }
 
-}  // namespace
+// The model, the file and how tabsolve starts.
+std::string heading(const Model& m, const Problem& p, const Start& start, bool cuts, const std::string& path,
+                    Format format) {
+  return "lp2tab legend: model " + (m.name.empty() ? std::string("(no name)") : m.name) + ", read from " +
+         path + " (" + std::string(format_name(format)) + ")\n" +
+         "tabsolve problem: N = " + std::to_string(p.columns.size()) +
+         " columns, M = " + std::to_string(p.rows.size()) + " rows; " + start_text(p, start) +
+         "; cut question answered " + (cuts ? "S" : "N") + "\n";
+}
 
-std::string legend_text(const Model& m, const Problem& p, const Start& start, bool cuts,
-                        const std::string& path, Format format) {
-  std::string s = "lp2tab legend: model " + (m.name.empty() ? std::string("(no name)") : m.name) +
-                  ", read from " + path + " (" + std::string(format_name(format)) + ")\n";
-  s += "tabsolve problem: N = " + std::to_string(p.columns.size()) +
-       " columns, M = " + std::to_string(p.rows.size()) + " rows; " + start_text(p, start) +
-       "; cut question answered " + (cuts ? "S" : "N") + "\n";
-
-  s += "\nColumns:\n";
+std::string columns_section(const Model& m, const Problem& p) {
+  std::string s = "\nColumns:\n";
   for (std::size_t j = 0; j < p.columns.size(); ++j) {
     const Column& c = p.columns[j];
     std::string what;
@@ -74,8 +75,11 @@ std::string legend_text(const Model& m, const Problem& p, const Start& start, bo
     }
     s += "  " + padded(column_name(static_cast<int>(j + 1)), 5) + what + "\n";
   }
+  return s;
+}
 
-  s += "\nRows:\n";
+std::string rows_section(const Model& m, const Problem& p) {
+  std::string s = "\nRows:\n";
   for (std::size_t i = 0; i < p.rows.size(); ++i) {
     const Row& r = p.rows[i];
     s += "  " + padded(std::to_string(i + 1), 4) + row_source_name(m, r) + " " + relation_text(r.relation) +
@@ -92,28 +96,47 @@ std::string legend_text(const Model& m, const Problem& p, const Start& start, bo
     if (r.negated) s += ", multiplied by -1";
     s += "\n";
   }
+  return s;
+}
 
+std::string objective_section(const Model& m, const Problem& p) {
   const std::string objective = m.objective.empty() ? std::string("objective") : m.objective;
-  s += "\nObjective (z is tabsolve's objective; the last tableau shows -z in its top left cell):\n";
-  s += "  " + objective + " = " + expression({{"z", p.sense}}, p.constant) + "\n";
+  std::string s =
+      "\nObjective (z is tabsolve's objective; the last tableau shows -z in its top left cell):\n";
+  s += "  " + objective + " = " + expression({{"z", p.maximise ? -1.0 : 1.0}}, p.constant) + "\n";
   if (m.maximise)
     s += "  (the model maximises " + objective + "; tabsolve minimises, so the costs are negated)\n";
+  return s;
+}
 
-  s += "\nVariables (xj: in the last tableau, the right-hand side of the row whose basic variable is xj,\n"
-       "labelled xj up to x9 and x* from x10 on, where column j holds the 1 of its unit column;\n"
-       "0 when xj is not basic):\n";
+std::string variables_section(const Model& m, const Problem& p) {
+  std::string s =
+      "\nVariables (xj: in the last tableau, the right-hand side of the row whose basic variable is xj,\n"
+      "labelled xj up to x9 and x* from x10 on, where column j holds the 1 of its unit column;\n"
+      "0 when xj is not basic):\n";
   for (std::size_t j = 0; j < m.columns.size(); ++j) {
     std::vector<std::pair<std::string, double>> terms;
     for (const Term& t : p.readings[j].parts) terms.emplace_back(column_name(t.column), t.value);
     s += "  " + m.columns[j].name + " = " + expression(terms, p.readings[j].offset) + "\n";
   }
-
-  if (!p.notes.empty() || !m.reader_notes.empty()) {
-    s += "\nNotes:\n";
-    for (const std::string& n : m.reader_notes) s += "  " + n + "\n";
-    for (const std::string& n : p.notes) s += "  " + n + "\n";
-  }
   return s;
+}
+
+// The reader's warnings, then what the conversion left out or substituted.
+std::string notes_section(const Model& m, const Problem& p) {
+  if (p.notes.empty() && m.reader_notes.empty()) return "";
+  std::string s = "\nNotes:\n";
+  for (const std::string& n : m.reader_notes) s += "  " + n + "\n";
+  for (const std::string& n : p.notes) s += "  " + n + "\n";
+  return s;
+}
+
+}  // namespace
+
+std::string legend_text(const Model& m, const Problem& p, const Start& start, bool cuts,
+                        const std::string& path, Format format) {
+  return heading(m, p, start, cuts, path, format) + columns_section(m, p) + rows_section(m, p) +
+         objective_section(m, p) + variables_section(m, p) + notes_section(m, p);
 }
 
 }  // namespace lp2tab

@@ -1,16 +1,12 @@
 // lp2tab: number texts.
 #include "lp2tab/number_text.hpp"
 
-#include <array>
-#include <charconv>
+#include "console/shortest.hpp"
 
 namespace lp2tab {
 
-std::string number_text(double v) {
-  if (v == 0.0) return "0";
-  std::array<char, 32> buf;
-  const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-  return std::string(buf.data(), r.ptr);
-}
+// The console's shortest text, but zero without a sign: tabsolve reads "-0"
+// as well, but the legend would show it.
+std::string number_text(double v) { return v == 0.0 ? "0" : console::shortest_text(v); }
 
 }  // namespace lp2tab

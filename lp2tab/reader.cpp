@@ -1,21 +1,15 @@
 // lp2tab: the reader, over GLPK's glp_read_mps and glp_read_lp.
 #include "lp2tab/reader.hpp"
 
-#include <fcntl.h>
 #include <glpk.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
-#include <limits>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "lp2tab/failure.hpp"
+#include "lp2tab/read_refusal.hpp"
 #include "lp2tab/start.hpp"
 
 namespace lp2tab {
@@ -97,187 +91,6 @@ ReadEnd guarded_read(glp_prob* P, Format format, const char* path) {
           : glp_read_mps(P, format == Format::kFixedMps ? GLP_MPS_DECK : GLP_MPS_FILE, nullptr, path);
   glp_error_hook(nullptr, nullptr);
   return status == 0 ? ReadEnd::kRead : ReadEnd::kRefused;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
-}
-
-// The line number of a message "PATH:N: ..." of GLPK's readers.
-std::optional<long> message_line(std::string_view message, const std::string& path) {
-  if (!message.starts_with(path) || message.size() <= path.size() || message[path.size()] != ':')
-    return std::nullopt;
-  long n = 0;
-  std::size_t i = path.size() + 1;
-  const std::size_t digits_start = i;
-  while (i < message.size() && message[i] >= '0' && message[i] <= '9' && n < 1000000000) {
-    n = n * 10 + (message[i] - '0');
-    ++i;
-  }
-  if (i == digits_start || i >= message.size() || message[i] != ':') return std::nullopt;
-  return n;
-}
-
-// GLPK reads a file whose name ends in ".gz" through zlib, every other
-// file as it is.
-bool gzip_name(const std::string& path) { return path.size() > 3 && path.ends_with(".gz"); }
-
-// The bytes of an open file, as GLPK's reader saw them: decompressed for a
-// ".gz" name. Closes the descriptor.
-class FileBytes {
- public:
-  FileBytes(int fd, bool gzip) {
-    if (gzip) {
-      gz_ = gzdopen(fd, "rb");
-      if (gz_ == nullptr) ::close(fd);
-    } else {
-      plain_ = ::fdopen(fd, "rb");
-      if (plain_ == nullptr) ::close(fd);
-    }
-  }
-  ~FileBytes() {
-    if (gz_ != nullptr) gzclose(gz_);
-    if (plain_ != nullptr) std::fclose(plain_);
-  }
-  FileBytes(const FileBytes&) = delete;
-  FileBytes& operator=(const FileBytes&) = delete;
-  // The next byte, or -1 at the end or after a failure.
-  int next() {
-    if (gz_ != nullptr) return gzgetc(gz_);
-    if (plain_ != nullptr) return std::fgetc(plain_);
-    return -1;
-  }
-
- private:
-  gzFile gz_ = nullptr;
-  std::FILE* plain_ = nullptr;
-};
-
-// Line `n` of the file (counting from 1), cut to its first `keep` bytes;
-// the lines before it are passed over without being held. Nothing when the
-// file is no regular file: a named pipe or a terminal cannot be read a
-// second time (its writer has gone, and the open would wait for another).
-std::optional<std::string> file_line(const std::string& path, long n, std::size_t keep) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  FileBytes f(fd, gzip_name(path));
-  int c = 0;
-  for (long k = 1; k < n; ++k) {
-    while ((c = f.next()) != -1 && c != '\n') {
-    }
-    if (c == -1) return std::nullopt;
-  }
-  std::string line;
-  bool more = false;
-  while ((c = f.next()) != -1 && c != '\n') {
-    if (line.size() == keep) {
-      more = true;
-      break;
-    }
-    line += static_cast<char>(c);
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (more) line += "...";
-  return line;
-}
-
-// `text` with every control byte shown as \xHH, so that a hostile file
-// cannot send an escape sequence to the terminal through a quotation.
-std::string visible(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string s;
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x20 || c == 0x7F) {
-      s += "\\x";
-      s += kHex[c >> 4];
-      s += kHex[c & 0xF];
-    } else {
-      s += ch;
-    }
-  }
-  return s;
-}
-
-std::string trimmed(std::string_view s) {
-  const std::size_t b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return "";
-  const std::size_t e = s.find_last_not_of(' ');
-  return std::string(s.substr(b, e - b + 1));
-}
-
-// Why a record that the model converter writes cannot be read, when the
-// record named is one of those two.
-std::string converter_record_reason(const std::string& message, const std::string& record) {
-  if (message.find("'NONENONE'") != std::string::npos && record.size() >= 22 &&
-      record.substr(14, 8) == "NONENONE") {
-    const std::string name = trimmed(record.substr(4, 8));
-    return "it is the record modconv writes for a variable that is in no row (" + name +
-           "); no MPS reader takes it: use " + name + " in a row, or leave it out of the model";
-  }
-  if (message.find("'************'") != std::string::npos) {
-    return "it is a RANGES record whose range did not fit 12 columns, written as asterisks by "
-           "modconv; bring the row's two limits closer together";
-  }
-  const std::size_t quote = message.find("cannot convert '");
-  if (quote != std::string::npos) {
-    const std::string number = message.substr(quote + 16, message.find('\'', quote + 16) - (quote + 16));
-    if (std::count(number.begin(), number.end(), '.') > 1)
-      return "a number with more than one point, which modconv copies as the model writes it; correct it in "
-             "the model";
-  }
-  return "";
-}
-
-std::string refusal_text(const std::string& path, Format format, const std::string& said) {
-  std::string text = "cannot read '" + path + "' as a " + std::string(format_name(format)) + " file:";
-  std::vector<std::string> shown;
-  std::optional<long> line;
-  std::string error;
-  for (const std::string& l : lines_of(said)) {
-    const std::optional<long> n = message_line(l, path);
-    if (n || l.starts_with("Unable to open")) shown.push_back(l);
-    if (n && !line && l.find(": warning: ") == std::string::npos) {
-      line = n;
-      error = l;
-    }
-  }
-  if (shown.empty()) {
-    for (const std::string& l : lines_of(said)) {
-      if (!l.starts_with("Reading problem data")) shown.push_back(l);
-    }
-  }
-  for (const std::string& l : shown) text += "\n  " + visible(l);
-  if (line) {
-    if (const std::optional<std::string> record = file_line(path, *line, 80)) {
-      text += "\n  line " + std::to_string(*line) + " reads '" + visible(*record) + "'";
-      const std::string reason = converter_record_reason(error, *record);
-      if (!reason.empty()) text += ":\n  " + reason;
-    }
-  }
-  return text;
-}
-
-// GLPK's message when it stopped on a check of its own: the line before
-// "Error detected in file ...", which names GLPK's source and not the
-// model.
-std::string stopped_text(const std::string& path, Format format, const std::string& said) {
-  std::string text = "cannot read '" + path + "' as a " + std::string(format_name(format)) +
-                     " file: GLPK's reader stopped on a check of its own";
-  const std::vector<std::string> lines = lines_of(said);
-  for (std::size_t k = 1; k < lines.size(); ++k) {
-    if (lines[k].starts_with("Error detected in file")) return text + ":\n  " + visible(lines[k - 1]);
-  }
-  return text;
 }
 
 // The size of the conversion of P, counted on GLPK's own tables before

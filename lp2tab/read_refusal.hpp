@@ -1,0 +1,26 @@
+// lp2tab: the refusal of a model that GLPK's reader did not take, in
+// GLPK's words, with the line it names quoted as GLPK read it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lp2tab/reader.hpp"
+
+namespace lp2tab {
+
+// The lines of GLPK's caught output.
+std::vector<std::string> lines_of(const std::string& text);
+
+// The refusal of `path` after the reader of `format` refused it, having
+// said `said`: GLPK's messages that name the file, the line the first
+// error names (read again from a regular file only, decompressed for a
+// ".gz" name, control bytes shown as \xHH), and the reason for the records
+// of the model converter that no reader takes.
+std::string refusal_text(const std::string& path, Format format, const std::string& said);
+
+// The refusal of `path` when GLPK stopped on a check of its own, with
+// GLPK's message.
+std::string stopped_text(const std::string& path, Format format, const std::string& said);
+
+}  // namespace lp2tab
