@@ -86,7 +86,11 @@ class BasisWatch {
   struct Columns {
     std::array<std::uint64_t, 2> word{};
     bool operator==(const Columns&) const = default;
-    bool same(const Columns& other) const { return (word[0] == other.word[0]) & (word[1] == other.word[1]); }
+    // Without a branch between the two words (and without '&' between
+    // two comparisons, which clang warns of as a slip for '&&').
+    bool same(const Columns& other) const {
+      return ((word[0] ^ other.word[0]) | (word[1] ^ other.word[1])) == 0;
+    }
     // The columns come from the installed basis and FINDPIVOT, all in
     // 1..NMAX; the mask only keeps a shift within its word.
     static std::uint32_t bit(std::int32_t column) { return static_cast<std::uint32_t>(column - 1) & 127U; }
