@@ -177,13 +177,115 @@ constexpr std::size_t kSecondLength = 1 + kIntWidth + kRealWidth + 1;
 static_assert(console::kFreeRealMaxChars <= kRealWidth);
 
 // Writes the free-format text of v right-justified so that it ends at
-// `end`, over blanks.
+// `end`, over blanks: the general formatter, for the values
+// put_warning_real_ending_at leaves to it.
 void put_real_ending_at(char* end, double v) {
   char text[2 * kRealWidth];
   std::memset(text, ' ', kRealWidth);
   const char* text_end = console::put_free_real_text(text + kRealWidth, v);
   std::memcpy(end - kRealWidth, text_end - kRealWidth, kRealWidth);
 }
+
+__extension__ using Uint128 = unsigned __int128;
+
+constexpr std::uint64_t kTen15 = 1000000000000000ULL;
+constexpr std::uint64_t kTen16 = 10000000000000000ULL;
+
+// 5^0 .. 5^kLargestScale, each below 2^64.
+constexpr int kLargestScale = 21;
+constexpr std::array<std::uint64_t, kLargestScale + 1> kPow5 = [] {
+  std::array<std::uint64_t, kLargestScale + 1> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
+  return p;
+}();
+
+// The 8 decimal digits of v (below 10^8), zeros in front, as 8 bytes in
+// text order, through lanes of one 64-bit word: two 4-digit halves, then
+// four 2-digit quarters, then the digits; each division by 100 or by 10 is
+// a multiply and a shift that is exact in its range (v * 10486 / 2^20 for
+// v below 10^4, v * 103 / 2^10 for v below 100), and no lane carries into
+// the next.
+inline std::uint64_t eight_digits(std::uint32_t v) {
+  std::uint64_t x = (v / 10000U) | (static_cast<std::uint64_t>(v % 10000U) << 32);
+  const std::uint64_t hundreds = ((x * 10486U) >> 20) & 0x0000007F0000007FULL;
+  x = hundreds | ((x - hundreds * 100U) << 16);
+  const std::uint64_t tens = ((x * 103U) >> 10) & 0x000F000F000F000FULL;
+  x = tens | ((x - tens * 10U) << 8);
+  return x | 0x3030303030303030ULL;
+}
+
+}  // namespace
+
+// The free-format form (console::put_free_real_text) of the two reals of a
+// warning, X and ERRMIN, without the general formatter's cases: both are
+// positive and normal, X below 2^31 and ERRMIN at least PREC, so the
+// value's 16 significant digits come from one 64 x 64-bit product. The
+// steps are the general formatter's: v = m * 2^e, 2^t <= v < 2^(t+1),
+// k = floor(t * log10(2)), whole = v * 10^(15-k) (16 or 17 digits) rounded
+// half away from zero at the 16th digit, exactly. Any other value goes to
+// the general formatter.
+void put_warning_real_ending_at(char* end, double v) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);  // no sign bit: v is positive
+  const int t = biased - 1023;
+  // From 2^-17 (below PREC) to 2^31, and never with the sign bit set.
+  if (t < -17 || t > 31) {
+    put_real_ending_at(end, v);
+    return;
+  }
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  int k = (t * 78913) >> 18;  // floor(t * log10(2)) in this range
+  const int s = 15 - k;       // 6 .. 21
+  // v * 10^s = m * 5^s * 2^(e + s), e = t - 52; e + s is negative here.
+  const Uint128 n = static_cast<Uint128>(m) * kPow5[static_cast<std::size_t>(s)];
+  const int r = 52 - t - s;  // 1 .. 127
+  std::uint64_t whole = static_cast<std::uint64_t>(n >> r);
+  bool half_up = ((n >> (r - 1)) & 1U) != 0;
+  // With 17 digits the 17th decides the half. Chosen without branches: each
+  // way is as likely as the other.
+  const bool seventeen = whole >= kTen16;
+  const std::uint64_t tenth = whole / 10;
+  half_up = seventeen ? whole - 10 * tenth >= 5 : half_up;
+  whole = seventeen ? tenth : whole;
+  k += static_cast<int>(seventeen);
+  whole += static_cast<std::uint64_t>(half_up);
+  if (whole == kTen16) {  // 9.99...95 and up: one more digit before the point
+    whole = kTen15;
+    ++k;
+  }
+  // The 16 digits, then zeros for the fixed form's places beyond them.
+  char digits[24];
+  const std::uint64_t high = eight_digits(static_cast<std::uint32_t>(whole / 100000000U));
+  const std::uint64_t low = eight_digits(static_cast<std::uint32_t>(whole % 100000000U));
+  std::memcpy(digits, &high, 8);
+  std::memcpy(digits + 8, &low, 8);
+  std::memset(digits + 16, '0', 8);
+  const int exp10 = k + 1;  // v = 0.d1 d2 ... x 10^exp10
+  if (exp10 >= 1 && exp10 <= 7) {
+    // exp10 integer digits, the point, 15 decimals.
+    char* p = end - (exp10 + 16);
+    std::memcpy(p, digits, 8);
+    p[exp10] = '.';
+    std::memcpy(p + exp10 + 1, digits + exp10, 15);
+    return;
+  }
+  // d.ddddddddddddddd, E, the exponent's sign and three digits.
+  char* p = end - 22;
+  p[0] = digits[0];
+  p[1] = '.';
+  std::memcpy(p + 2, digits + 1, 15);
+  const int e = exp10 - 1;
+  const int magnitude = e < 0 ? -e : e;
+  p[17] = 'E';
+  p[18] = e < 0 ? '-' : '+';
+  p[19] = '0';
+  p[20] = static_cast<char>('0' + magnitude / 10);
+  p[21] = static_cast<char>('0' + magnitude % 10);
+}
+
+namespace {
 
 // Writes the digits of v (never negative) so that they end at `end`.
 void put_digits_ending_at(char* end, std::int32_t v) {
@@ -219,10 +321,10 @@ void write_cell_warnings(console::RecordSink& out, CellWarnings& warnings) {
     char* const first = buffer.data() + kRoom + k * kPair;
     char* const second = first + kFirstLength + 1;
     std::memcpy(first, kBlankPair.data(), kPair);
-    put_real_ending_at(first + 1 + kWarningText.size() + kRealWidth, w.X);
+    put_warning_real_ending_at(first + 1 + kWarningText.size() + kRealWidth, w.X);
     put_digits_ending_at(first + kFirstLength, w.NUM);
     put_digits_ending_at(second + 1 + kIntWidth, w.DEN);
-    put_real_ending_at(second + kSecondLength, w.ERRMIN);
+    put_warning_real_ending_at(second + kSecondLength, w.ERRMIN);
     lengths[2 * k] = kFirstLength;
     lengths[2 * k + 1] = kSecondLength;
   }

@@ -120,6 +120,12 @@ inline bool PUTVAL(const Precision& PRECISION, const RowValues& values, std::int
   return all_settled;
 }
 
+// Writes the free-format text of v (console::put_free_real_text)
+// right-justified so that it ends at `end`, over a field of blanks: the
+// warnings' two reals. Exact for every value; the values of a warning's X
+// and ERRMIN take a way of their own.
+void put_warning_real_ending_at(char* end, double v);
+
 // Writes the warnings, one free-format record " convert-warning:
 // value,num,den,err=" with X, NUM, DEN and ERRMIN each, and forgets them.
 void write_cell_warnings(console::RecordSink& out, CellWarnings& warnings);

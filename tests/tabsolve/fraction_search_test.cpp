@@ -255,6 +255,78 @@ TEST(FractionSearch, WarningRecordsAreTheFreeFormatStatement) {
     ASSERT_EQ(built.bytes(), want.bytes()) << v;
   }
   EXPECT_GE(warnings, 1000);
+  // Numerators and denominators of every number of digits, at both ends.
+  for (const std::int32_t n :
+       {0, 1, 9, 10, 99, 100, 9999999, 10000000, 99999999, 100000000, 999999999, 1000000000, 2147483647}) {
+    CellWarnings kept;
+    kept.count = 1;
+    kept.list[0] = CellWarning{0.125, n, n % 201, 3.0e-4, 0};
+    console::DiskRecords built;
+    write_cell_warnings(built, kept);
+    console::DiskRecords want;
+    console::FreeRecord(want)
+        .text(" convert-warning: value,num,den,err=")
+        .real(0.125)
+        .integer(n)
+        .integer(n % 201)
+        .real(3.0e-4)
+        .end();
+    EXPECT_EQ(built.bytes(), want.bytes()) << n;
+  }
+}
+
+// The warnings' own formatter of their two reals against the general
+// free-format one, right-justified in a field of blanks, on values of every
+// kind: log-uniform over the range a warning's X and ERRMIN take and beyond,
+// the two ends of every binary exponent there, doubles next to a half of
+// the 16th digit and next to powers of ten, and values it must leave to
+// the general formatter (negative, zero, subnormal, infinite, NaN, large).
+TEST(FractionSearch, WarningRealsAreTheFreeFormatText) {
+  constexpr std::size_t kField = console::kFreeRealWidth;
+  std::vector<std::string> found;
+  auto check = [&](double v) {
+    char general[2 * kField];
+    std::memset(general, ' ', kField);
+    const char* end = console::put_free_real_text(general + kField, v);
+    char fast[kField + 1];
+    std::memset(fast, ' ', kField + 1);
+    put_warning_real_ending_at(fast + kField, v);
+    const std::string want(end - kField, kField);
+    const std::string got(fast, kField + 1);
+    if (got != want + " " && found.size() < 20) {
+      std::ostringstream d;
+      d << std::hexfloat << v << std::defaultfloat << " (" << v << "): [" << got << "] want [" << want
+        << " ]";
+      found.push_back(d.str());
+    }
+  };
+  std::mt19937_64 rng(20270103U);
+  std::uniform_real_distribution<double> exponent(-20.0, 40.0);
+  const std::size_t count = value_count() / 4;
+  for (std::size_t i = 0; i < count; ++i) check(std::exp2(exponent(rng)));
+  for (int e = -40; e <= 40; ++e) {
+    const double p = std::ldexp(1.0, e);
+    for (const double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 2 * p)}) check(v);
+  }
+  for (int e = -8; e <= 11; ++e) {
+    const double p = std::pow(10.0, e);
+    for (const double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 2 * p), 9.9999999999999995 * p})
+      check(v);
+  }
+  // d.ddddddddddddddd5 x 10^e: the double nearest to it and its neighbours.
+  std::uniform_int_distribution<std::uint64_t> digits(1000000000000000ULL, 9999999999999999ULL);
+  std::uniform_int_distribution<int> power(-6, 9);
+  for (int i = 0; i < 200000; ++i) {
+    const std::string text = std::to_string(digits(rng)) + "5e" + std::to_string(power(rng) - 16);
+    const double v = std::strtod(text.c_str(), nullptr);
+    for (const double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1.0e300)}) check(w);
+  }
+  for (const double v : {0.0, -0.0, -1.5, -1.0e-4, 1.0e-310, std::numeric_limits<double>::denorm_min(),
+                         std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                         1.0e300, 4294967296.0, 2147483647.5, static_cast<double>(PREC), 0.5}) {
+    check(v);
+  }
+  for (const std::string& text : found) ADD_FAILURE() << text;
 }
 
 // Every entry of every tableau printed by a run, taken from the tableau as
