@@ -12,6 +12,7 @@
 #include "flowcut/network.hpp"
 #include "flowcut/network_input.hpp"
 #include "flowcut/picture.hpp"
+#include "flowcut/picture_files.hpp"
 #include "flowcut/usage.hpp"
 
 namespace flowcut {
@@ -35,7 +36,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
 
   console::Console con(in, out, terminal);
   FlowState net;
-  PictureLog log(request);
+  PictureLog log;
   const bool pictures = request.picture || request.frames;
   const int status = console::run_program(con, err, [&] {
     read_network(con, net);

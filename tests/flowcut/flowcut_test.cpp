@@ -10,11 +10,13 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "console/console.hpp"
 #include "flowcut/labelling.hpp"
 #include "flowcut/network.hpp"
 #include "flowcut/picture.hpp"
+#include "flowcut/picture_files.hpp"
 #include "flowcut/report.hpp"
 #include "report_reader.hpp"
 
@@ -160,7 +162,7 @@ TEST(FlowcutPictures, FramesStopAtTheBoundAndTheLastSaysSo) {
   net.n_nodes = 2;
   for (auto& row : net.cap) row.fill(flowcut::kNoArc);
   net.cap[1][2] = 0;
-  flowcut::PictureLog log(flowcut::PictureRequest{std::nullopt, "frames"});
+  flowcut::PictureLog log;
   const std::int32_t iterations = flowcut::kMaxFrames + 6;
   for (net.iter = 1; net.iter <= iterations; ++net.iter) {
     net.p[1] = 1;
@@ -170,22 +172,25 @@ TEST(FlowcutPictures, FramesStopAtTheBoundAndTheLastSaysSo) {
   ASSERT_EQ(log.frames().size(), static_cast<std::size_t>(flowcut::kMaxFrames));
   EXPECT_EQ(log.frames().back().iter, flowcut::kMaxFrames);
 
-  const flowcut::NodeMatrix flow{};
+  // The frames' texts of a run that ended at iteration `iterations`.
+  auto frame_texts = [&](std::int32_t run_iterations) {
+    net.iter = run_iterations;
+    std::vector<std::string> texts;
+    flowcut::RunPictures(net, log).frames(
+        [&](const flowcut::Frame&, const std::string& dot) { texts.push_back(dot); });
+    return texts;
+  };
   const std::string note =
       "ultimo fotogramma; il calcolo termina all'iterazione n. " + std::to_string(iterations);
-  const auto last = flowcut::frame_picture(net, log.frames().back(), flow, iterations);
-  EXPECT_NE(last.find(note), std::string::npos) << last;
-  const auto before = flowcut::frame_picture(net, log.frames()[flowcut::kMaxFrames - 2], flow, iterations);
-  EXPECT_EQ(before.find("ultimo fotogramma"), std::string::npos);
-  const auto whole = flowcut::frame_picture(net, log.frames().back(), flow, flowcut::kMaxFrames);
-  EXPECT_EQ(whole.find("ultimo fotogramma"), std::string::npos) << "the run ended with its last frame";
+  const auto went_on = frame_texts(iterations);
+  ASSERT_EQ(went_on.size(), static_cast<std::size_t>(flowcut::kMaxFrames));
+  EXPECT_NE(went_on.back().find(note), std::string::npos) << went_on.back();
+  EXPECT_EQ(went_on[flowcut::kMaxFrames - 2].find("ultimo fotogramma"), std::string::npos);
+  const auto whole = frame_texts(flowcut::kMaxFrames);
+  EXPECT_EQ(whole.back().find("ultimo fotogramma"), std::string::npos) << "the run ended with its last frame";
 
   EXPECT_EQ(flowcut::frame_file_name("frames", flowcut::kMaxFrames), "frames/iter-999.dot");
   EXPECT_EQ(flowcut::frame_file_name("frames/", 1), "frames/iter-001.dot");
-
-  flowcut::PictureLog picture_only(flowcut::PictureRequest{"net.dot", std::nullopt});
-  picture_only.labels_shown({.iter = net.iter, .p = net.p, .eps = net.eps});
-  EXPECT_TRUE(picture_only.frames().empty());
 }
 
 // A picture whose name leads to one of the frame files is refused before

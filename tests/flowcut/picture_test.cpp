@@ -4,7 +4,8 @@
 // is held against the run's own report: the same arcs, flows and
 // capacities, the cut's side equal to MIN-CUT, the crossing arcs saturated
 // and adding up to the flow value, and in every frame the labels of the
-// table and the path of the trace. dot lays out every file without a word.
+// table and the path of the trace. dot lays out every file without a word,
+// and places every node of every file of a run at the same point.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -14,6 +15,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -46,9 +49,10 @@ struct ArcSeen {
 };
 
 struct Seen {
-  std::vector<std::string> title;
+  std::vector<std::string> title;  // the title's lines, then the legend's
   std::map<int, NodeSeen> nodes;
   std::map<std::pair<int, int>, ArcSeen> arcs;
+  std::string layout;  // dot -Tplain: the graph's size, the nodes' and arcs' places
 };
 
 std::vector<std::string> split(const std::string& s, const std::string& sep) {
@@ -87,11 +91,59 @@ std::string command_output(const std::string& command, int& status, std::string&
   return out;
 }
 
+// The lines of a label as Graphviz reads it: a plain label split at its
+// "\n", an HTML-like one at its <BR/>, without its tags and entities.
+std::vector<std::string> label_lines(const std::string& label) {
+  if (label.empty() || label[0] != '<') return split(label, "\\n");
+  std::string text;
+  for (std::size_t k = 0; k < label.size();) {
+    if (label.compare(k, 5, "<BR/>") == 0) {
+      text += '\n';
+      k += 5;
+    } else if (label[k] == '<') {
+      k = label.find('>', k) + 1;
+    } else if (label[k] == '&') {
+      const std::size_t end = label.find(';', k);
+      const std::string entity = label.substr(k, end + 1 - k);
+      text += entity == "&amp;" ? "&" : entity == "&lt;" ? "<" : entity == "&gt;" ? ">" : "\"";
+      k = end + 1;
+    } else {
+      text += label[k++];
+    }
+  }
+  return split(text, "\n");
+}
+
+// Where dot puts things, from its plain output: the graph's size, every
+// node's place and size, every arc's points; not the texts.
+std::string places(const std::string& plain) {
+  std::string kept;
+  for (const std::string& line : split(plain, "\n")) {
+    const auto f = split(line, " ");
+    if (f[0] == "graph" || f[0] == "node") {
+      kept += f[0];
+      for (std::size_t k = 1; k < f.size() && k <= 5; ++k) kept += " " + f[k];
+      kept += "\n";
+    } else if (f[0] == "edge" && f.size() > 3) {
+      const std::size_t points = std::stoul(f[3]);
+      for (std::size_t k = 0; k < 4 + 2 * points && k < f.size(); ++k) kept += f[k] + " ";
+      kept += "\n";
+    }
+  }
+  return kept;
+}
+
+std::string file_text(const std::string& name) {
+  std::ifstream f(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
 // What Graphviz finds in a DOT file; and dot must lay it out silently.
 Seen read_back(const std::string& file) {
   int status = 0;
   std::string err;
-  command_output(std::string(LPS_DOT) + " -Tplain " + file + " -o /dev/null", status, err);
+  Seen seen;
+  seen.layout = places(command_output(std::string(LPS_DOT) + " -Tplain " + file, status, err));
   EXPECT_EQ(status, 0) << file;
   EXPECT_EQ(err, "") << file;
 
@@ -99,15 +151,14 @@ Seen read_back(const std::string& file) {
       command_output(std::string(LPS_GVPR) + " -f " + LPS_PICTURE_READ + " " + file, status, err);
   EXPECT_EQ(status, 0) << file;
   EXPECT_EQ(err, "") << file;
-  Seen seen;
   for (const std::string& line : split(text, "\n")) {
     const auto f = split(line, "\t");
     if (f[0] == "title" && f.size() == 2) {
-      seen.title = split(f[1], "\\n");
+      seen.title = label_lines(f[1]);
     } else if (f[0] == "node" && f.size() == 5) {
-      seen.nodes[std::stoi(f[1])] = {f[2], split(f[3], "\\n")};
+      seen.nodes[std::stoi(f[1])] = {f[2], label_lines(f[3])};
     } else if (f[0] == "arc" && f.size() == 7) {
-      ArcSeen a{std::stoi(f[1]), std::stoi(f[2]), split(f[3], "\\n"), f[4], f[6]};
+      ArcSeen a{std::stoi(f[1]), std::stoi(f[2]), label_lines(f[3]), f[4], f[6]};
       EXPECT_EQ(seen.arcs.count({a.tail, a.head}), 0u) << file << ": arc drawn twice";
       seen.arcs[{a.tail, a.head}] = a;
     } else {
@@ -116,6 +167,20 @@ Seen read_back(const std::string& file) {
   }
   return seen;
 }
+
+// The legend's lines that tell what `words` mean, each found once.
+void expect_legend(const Seen& s, const std::vector<std::string>& words, const std::string& file) {
+  for (const std::string& w : words) {
+    EXPECT_EQ(std::count_if(s.title.begin(), s.title.end(),
+                            [&](const std::string& line) { return line.find(w) != std::string::npos; }),
+              1)
+        << file << ": the legend of '" << w << "'";
+  }
+}
+
+// A network is large beyond 15 drawn nodes or 60 arcs: its pictures leave
+// out the arcs that carry no flow in any of them.
+bool is_large(const Trace& t, const std::map<std::pair<int, int>, std::int64_t>& cap);
 
 // The capacities the report states: the echo gives every positive one; an
 // arc of the final list that the echo leaves out has capacity 0.
@@ -140,16 +205,51 @@ std::set<int> nodes_of(const Trace& t) {
   return nodes;
 }
 
-void check_final_picture(const std::string& file, const Trace& t, const flowcut_test::ParsedReport& r) {
-  const Seen s = read_back(file);
+bool is_large(const Trace& t, const std::map<std::pair<int, int>, std::int64_t>& cap) {
+  return nodes_of(t).size() > 15 || cap.size() > 60;
+}
+
+// The arcs that carry flow at some point of the run: those of a path and
+// those with a final flow.
+std::set<std::pair<int, int>> carrying(const Trace& t, const flowcut_test::ParsedReport& r) {
+  std::set<std::pair<int, int>> arcs;
+  for (const auto& it : t.iterations) {
+    for (const auto& pl : it.path) arcs.insert({pl.tail, pl.head});
+  }
+  for (const auto& a : r.arcs) {
+    if (a.flow != 0) arcs.insert({a.i, a.j});
+  }
+  return arcs;
+}
+
+// The arcs the pictures draw: every arc, or in a large network those that
+// carry flow.
+std::set<std::pair<int, int>> drawn_arcs(const Trace& t, const flowcut_test::ParsedReport& r,
+                                         const std::map<std::pair<int, int>, std::int64_t>& cap) {
+  if (is_large(t, cap)) return carrying(t, r);
+  std::set<std::pair<int, int>> arcs;
+  for (const auto& [ij, c] : cap) arcs.insert(ij);
+  return arcs;
+}
+
+// Checks the final picture; `s` is what Graphviz found in it.
+void check_final_picture(const std::string& file, const Trace& t, const flowcut_test::ParsedReport& r,
+                         Seen& s) {
+  s = read_back(file);
   ASSERT_GE(s.title.size(), 2u);
   EXPECT_EQ(s.title[0], "FLUSSO MASSIMO: Valore= " + std::to_string(r.flow_value));
 
-  const std::set<int> cut(r.cut.begin(), r.cut.end());
+  expect_legend(s, {"rosso:", "spesso:", "grigio:", "punteggiato:", "riquadro blu:", "riquadro sabbia:"},
+                file);
+
+  // The source's side: the cut, and the source though the cut (a list of
+  // the nodes up to the last arc's) may leave it out.
+  std::set<int> side(r.cut.begin(), r.cut.end());
+  side.insert(t.source);
   std::set<int> drawn;
   for (const auto& [j, n] : s.nodes) {
     drawn.insert(j);
-    EXPECT_EQ(n.side, cut.count(j) ? "cut" : "rest") << "node " << j;
+    EXPECT_EQ(n.side, side.count(j) ? "cut" : "rest") << "node " << j;
     EXPECT_EQ(n.lines[0], std::to_string(j));
     EXPECT_EQ(j == t.source, std::count(n.lines.begin(), n.lines.end(), "sorgente") == 1) << "node " << j;
     EXPECT_EQ(j == t.sink, std::count(n.lines.begin(), n.lines.end(), "destinazione") == 1) << "node " << j;
@@ -157,20 +257,28 @@ void check_final_picture(const std::string& file, const Trace& t, const flowcut_
   EXPECT_EQ(drawn, nodes_of(t));
 
   const auto cap = capacities(t, r);
-  EXPECT_EQ(s.arcs.size(), r.arcs.size());
+  const auto shown = drawn_arcs(t, r, cap);
+  EXPECT_EQ(s.arcs.size(), shown.size());
   std::int64_t crossing_capacity = 0;
   for (const auto& a : r.arcs) {
-    const auto it = s.arcs.find({a.i, a.j});
-    ASSERT_NE(it, s.arcs.end()) << a.i << "->" << a.j << " not drawn";
     const std::int64_t c = cap.at({a.i, a.j});
-    EXPECT_EQ(it->second.label, std::vector<std::string>{flow_cap(a.flow, c)}) << a.i << "->" << a.j;
     EXPECT_EQ(a.saturated, a.flow == c);
-    const bool crosses = cut.count(a.i) == 1 && cut.count(a.j) == 0;
-    EXPECT_EQ(it->second.color == kCrossing, crosses) << a.i << "->" << a.j;
+    const bool crosses = side.count(a.i) == 1 && side.count(a.j) == 0;
     if (crosses) {
       EXPECT_TRUE(a.saturated) << a.i << "->" << a.j << " crosses the cut unsaturated";
       crossing_capacity += c;
     }
+    const auto it = s.arcs.find({a.i, a.j});
+    if (shown.count({a.i, a.j}) == 0) {
+      EXPECT_EQ(it, s.arcs.end()) << a.i << "->" << a.j << " carries no flow in a large network";
+      continue;
+    }
+    ASSERT_NE(it, s.arcs.end()) << a.i << "->" << a.j << " not drawn";
+    EXPECT_EQ(it->second.label, std::vector<std::string>{flow_cap(a.flow, c)}) << a.i << "->" << a.j;
+    // Red: the crossing arcs that carry the flow; an arc of capacity 0 is
+    // thin and dotted wherever it runs.
+    EXPECT_EQ(it->second.color == kCrossing, crosses && c > 0) << a.i << "->" << a.j;
+    EXPECT_EQ(it->second.style == "dotted", c == 0) << a.i << "->" << a.j;
   }
   EXPECT_EQ(crossing_capacity, r.flow_value);
 }
@@ -180,14 +288,19 @@ bool label_values(const std::string& line, int& p, int& eps) {
   return std::sscanf(line.c_str(), "(%d, %d)", &p, &eps) == 2 && line.back() == ')';
 }
 
-void check_frames(const std::string& folder, const Trace& t, const flowcut_test::ParsedReport& r) {
+// Checks every frame; each must be laid out as `final_picture` is.
+void check_frames(const std::string& folder, const Trace& t, const flowcut_test::ParsedReport& r,
+                  const Seen& final_picture) {
   const auto cap = capacities(t, r);
+  const auto shown = drawn_arcs(t, r, cap);
   std::map<std::pair<int, int>, std::int64_t> flow;  // as the path lines leave it
   for (const auto& it : t.iterations) {
     SCOPED_TRACE("iteration " + std::to_string(it.iter));
     char name[32];
     std::snprintf(name, sizeof name, "/iter-%03d.dot", it.iter);
     const Seen s = read_back(folder + name);
+    EXPECT_EQ(s.layout, final_picture.layout) << "the frame moves the network";
+    expect_legend(s, {"verde:", "rosso:", "blu tratteggiato:", "spesso:", "grigio:", "punteggiato:"}, name);
     ASSERT_GE(s.title.size(), 2u);
     EXPECT_EQ(s.title[0], "ETICHETTE iterazione n. " + std::to_string(it.iter));
     EXPECT_EQ(s.title[1], it.path.empty() ? "FLUSSO MASSIMO: Valore= " + std::to_string(r.flow_value)
@@ -210,9 +323,13 @@ void check_frames(const std::string& folder, const Trace& t, const flowcut_test:
 
     std::map<std::pair<int, int>, const flowcut_test::PathLine*> on_path;
     for (const auto& pl : it.path) on_path[{pl.tail, pl.head}] = &pl;
-    EXPECT_EQ(s.arcs.size(), cap.size());
+    EXPECT_EQ(s.arcs.size(), shown.size());
     for (const auto& [ij, c] : cap) {
       const auto a = s.arcs.find(ij);
+      if (shown.count(ij) == 0) {
+        EXPECT_EQ(a, s.arcs.end()) << ij.first << "->" << ij.second << " carries no flow in a large network";
+        continue;
+      }
       ASSERT_NE(a, s.arcs.end()) << ij.first << "->" << ij.second << " not drawn";
       const std::int64_t f = flow[ij];
       const auto pl = on_path.find(ij);
@@ -220,14 +337,15 @@ void check_frames(const std::string& folder, const Trace& t, const flowcut_test:
         EXPECT_EQ(a->second.label, std::vector<std::string>{flow_cap(f, c)}) << ij.first << "->" << ij.second;
         EXPECT_NE(a->second.color, kBackwardPath);
         EXPECT_NE(a->second.style, "dashed");
+        EXPECT_EQ(a->second.style == "dotted", c == 0);
         continue;
       }
       // Forward: red, "f/c +delta"; backwards: blue, dashed, "f/c -delta".
       const bool back = pl->second->backward;
       EXPECT_EQ(a->second.color, back ? kBackwardPath : kForwardPath);
       EXPECT_EQ(a->second.style == "dashed", back);
-      ASSERT_FALSE(a->second.label.empty());
-      EXPECT_EQ(a->second.label[0], flow_cap(f, c) + (back ? " -" : " +") + std::to_string(it.delta));
+      EXPECT_EQ(a->second.label,
+                std::vector<std::string>{flow_cap(f, c) + (back ? " -" : " +") + std::to_string(it.delta)});
       EXPECT_EQ(pl->second->new_flow, back ? f - it.delta : f + it.delta);
     }
     for (const auto& pl : it.path) flow[{pl.tail, pl.head}] = pl.new_flow;
@@ -262,6 +380,17 @@ std::string fifty_nodes() {
   return in.str();
 }
 
+// A chain 1, 2, ..., 50 with a few arcs that skip two nodes, so that some
+// paths take the short way.
+std::string chain_of_fifty() {
+  std::ostringstream in;
+  in << "1,50\n";
+  for (int j = 1; j < 50; ++j) in << j << "," << j + 1 << "," << 5 + j % 4 << "\n";
+  for (int j = 1; j < 47; j += 6) in << j << "," << j + 3 << ",1\n";
+  in << "0,0,0\n";
+  return in.str();
+}
+
 struct Network {
   const char* name;
   std::string input;
@@ -276,6 +405,7 @@ const Network kNetworks[] = {
     {"sink above every arc's nodes", "1,9\n1,2,3\n2,3,4\n0,0,0\n"},
     {"the sink labelled in the middle of a scan", "1,3\n1,2,5\n2,3,2\n2,4,1\n4,5,1\n0,0,0\n"},
     {"fifty nodes", fifty_nodes()},
+    {"a chain of fifty nodes", chain_of_fifty()},
 };
 
 void PrintTo(const Network& n, std::ostream* os) { *os << n.name; }
@@ -302,8 +432,13 @@ TEST_P(PictureTest, GraphvizReadsBackWhatTheReportStates) {
   ASSERT_TRUE(trace.ok) << trace.problem;
   ASSERT_EQ(static_cast<int>(trace.iterations.size()), report.iterations);
 
-  check_final_picture(picture, trace, report);
-  check_frames(frames, trace, report);
+  Seen final_picture;
+  check_final_picture(picture, trace, report, final_picture);
+  // The final picture does not depend on whether the frames were asked for.
+  const std::string alone = dir + "/alone.dot";
+  EXPECT_EQ(flowcut_test::run_flowcut(n.input, false, {"--picture", alone}).status, 0);
+  EXPECT_EQ(file_text(alone), file_text(picture));
+  check_frames(frames, trace, report, final_picture);
   fs::remove_all(dir);
 }
 
