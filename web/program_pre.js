@@ -2,7 +2,8 @@
 // standard input from the page, its standard output and error handed to the
 // page as written, its files in a folder of memory. The worker that runs the
 // module supplies Module.lpsNextInput (a promise of the next bytes of
-// standard input, an empty array at its end) and Module.lpsOutput(fd, bytes).
+// standard input, an empty array at its end), Module.lpsOutput(fd, bytes),
+// Module.lpsExited(status) and Module.lpsFailed(message).
 
 // Where the run's files live: its current folder.
 Module["lpsFolder"] = "/run";
@@ -29,7 +30,7 @@ Module["lpsReadInput"] = function (buffer, size) {
 
 // Standard output and error go to the page one write at a time, bytes as
 // they are (the console's buffer decides when a write happens).
-Module["onRuntimeInitialized"] = function () {
+function lpsTakeOutput() {
   [1, 2].forEach(function (fd) {
     var stream = FS.getStream(fd);
     var ops = Object.assign({}, stream.stream_ops);
@@ -39,14 +40,50 @@ Module["onRuntimeInitialized"] = function () {
     };
     stream.stream_ops = ops;
   });
+}
+
+// main is started here rather than by the runtime: a main that has waited
+// for input returns to the promise of an async call, whose value is the
+// exit status (the runtime's own start would lose it).
+Module["noInitialRun"] = true;
+Module["onRuntimeInitialized"] = function () {
+  lpsTakeOutput();
+  // Emscripten's C library starts with a umask of 0777 (new files with no
+  // permissions at all); a terminal's usual one instead.
+  _umask(0o022);
+  var args = [thisProgram].concat(Module["arguments"] || []);
+  var argv = _malloc((args.length + 1) * 4);
+  args.forEach(function (arg, i) {
+    HEAP32[(argv >> 2) + i] = allocateUTF8(arg);
+  });
+  HEAP32[(argv >> 2) + args.length] = 0;
+  ccall("main", "number", ["number", "number"], [args.length, argv], { async: true }).then(
+    function (status) {
+      try {
+        exit(status);
+      } catch (e) {
+        // exit throws to unwind; the status is the one main returned
+      }
+      Module["lpsExited"](status);
+    },
+    function (error) {
+      Module["lpsFailed"](String(error));
+    }
+  );
 };
 
-// The files in the run's folder after the run: name to bytes.
+// The files in the run's folder and its folders after the run: path (from
+// the run's folder) to bytes.
 Module["lpsWrittenFiles"] = function () {
   var out = {};
-  FS.readdir(Module["lpsFolder"]).forEach(function (name) {
-    var path = Module["lpsFolder"] + "/" + name;
-    if (FS.isFile(FS.stat(path).mode)) out[name] = FS.readFile(path);
-  });
+  (function walk(folder, prefix) {
+    FS.readdir(folder).forEach(function (name) {
+      if (name === "." || name === "..") return;
+      var path = folder + "/" + name;
+      var mode = FS.stat(path).mode;
+      if (FS.isDir(mode)) walk(path, prefix + name + "/");
+      else if (FS.isFile(mode)) out[prefix + name] = FS.readFile(path);
+    });
+  })(Module["lpsFolder"], "");
   return out;
 };
