@@ -158,6 +158,7 @@ const page = {
   frame: 0,
   urls: [],
 };
+page.term = term;
 window.lpsPage = page;
 
 const worker_urls = {};
