@@ -10,6 +10,7 @@
 #include "console/errors.hpp"
 #include "console/lang.hpp"
 #include "tabsolve/documents/documents.hpp"
+#include "tabsolve/documents/names.hpp"
 #include "tabsolve/driver.hpp"
 #include "tabsolve/run_state.hpp"
 #include "tabsolve/usage.hpp"
@@ -25,11 +26,17 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   DocumentOptions options;
   const std::string wrong = parse_document_options(rest, options);
   if (!wrong.empty()) return console::command_line_error(err, "tabsolve", wrong);
+  // The names file is read whole and checked before the dialogue.
+  ModelNames names;
+  if (options.names) {
+    const std::string refused = read_names_file(*options.names, names);
+    if (!refused.empty()) return console::command_line_error(err, "tabsolve", refused);
+  }
   const console::LanguageScope language(console::run_language_of(lang));
 
   console::Console con(in, out, terminal);
   const auto S = std::make_unique<Tabsolve>();
-  RunDocuments documents(options);
+  RunDocuments documents(options, names);
   if (documents.empty()) return console::run_program(con, err, [&] { drive(con, *S); });
 
   S->events = documents;

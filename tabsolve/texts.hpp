@@ -31,6 +31,9 @@ enum class Text {
   kPhase1TooLarge,
   kTruncTooLarge,
   kSimplexCycles,
+  kNamesFileHead,
+  kNamesFileMiddle,
+  kNamesFileTail,
   kUsage,
   kCount
 };
@@ -66,8 +69,12 @@ inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)
      "TRUNC: number too large for an integer ???"},
     {Text::kSimplexCycles, "Simplex: il metodo cicla, la base torna a una base gia' vista !!!",
      "Simplex: the method cycles, the basis comes back to one already seen !!!"},
+    // The stop of a names file for other counts: head, N, middle, M, tail.
+    {Text::kNamesFileHead, "il file dei nomi e' per ", "the names file is for "},
+    {Text::kNamesFileMiddle, " variabili e ", " variables and "},
+    {Text::kNamesFileTail, " righe !!!", " rows !!!"},
     {Text::kUsage,
-     "Uso: tabsolve [--lang en|it] [--html FILE] [--latex FILE]\n"
+     "Uso: tabsolve [--lang en|it] [--html FILE] [--latex FILE] [--names FILE]\n"
      "     tabsolve [--lang en|it] --help | --version\n"
      "\n"
      "Risolve un problema di programmazione lineare, min c.x con A.x = b e\n"
@@ -79,6 +86,7 @@ inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)
      "\n"
      "  --html FILE   scrive anche l'esecuzione come documento HTML in FILE\n"
      "  --latex FILE  scrive anche l'esecuzione come documento LaTeX in FILE\n"
+     "  --names FILE  i nomi del modello per i documenti (vedi tabsolve(1))\n"
      "  --lang en|it  la lingua del dialogo: it (italiano, la lingua di base)\n"
      "                o en (inglese; la domanda sui tagli vuole allora Y per\n"
      "                si'); --help e' in inglese se non si chiede it\n"
@@ -89,7 +97,7 @@ inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)
      "esecuzione (o quando un documento non si puo' scrivere), 2 per una riga\n"
      "di comando rifiutata.\n"
      "Vedi tabsolve(1).\n",
-     "Usage: tabsolve [--lang en|it] [--html FILE] [--latex FILE]\n"
+     "Usage: tabsolve [--lang en|it] [--html FILE] [--latex FILE] [--names FILE]\n"
      "       tabsolve [--lang en|it] --help | --version\n"
      "\n"
      "Solves a linear program, minimise c.x subject to A.x = b and x >= 0,\n"
@@ -101,6 +109,7 @@ inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)
      "\n"
      "  --html FILE   also write the run as an HTML document to FILE\n"
      "  --latex FILE  also write the run as a LaTeX document to FILE\n"
+     "  --names FILE  the model's names for the documents (see tabsolve(1))\n"
      "  --lang en|it  the language of the dialogue: it (Italian, the default)\n"
      "                or en (English; the cut question then takes Y for yes);\n"
      "                --help is in English unless Italian is asked for\n"

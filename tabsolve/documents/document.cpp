@@ -253,12 +253,15 @@ double number_width(const Entry& e, const WidthMetrics& m) {
   return w;
 }
 
+double name_width(std::int32_t J, const WidthMetrics& m, const ModelNames& names) {
+  if (const std::string& given = names.variable(J); !given.empty())
+    return m.digit * static_cast<double>(given.size());
+  return m.digit + m.exponent_digit * static_cast<double>(std::to_string(J).size());
+}
+
 std::vector<double> column_widths(const TableauModel& t, const WidthMetrics& m, double heading_value,
-                                  double& label) {
-  // A variable's name: the letter and its number in script size.
-  const auto name = [&](std::int32_t J) {
-    return m.digit + m.exponent_digit * static_cast<double>(std::to_string(J).size());
-  };
+                                  const ModelNames& names, double& label) {
+  const auto name = [&](std::int32_t J) { return name_width(J, m, names); };
   label = m.column_separation + m.minus + m.digit;  // "-z"
   for (std::int32_t I = 1; I <= t.M; ++I)
     label = std::fmax(label, m.column_separation + name(t.basis[static_cast<std::size_t>(I)]));
@@ -289,9 +292,10 @@ std::vector<ColumnPiece> column_pieces(const std::vector<double>& widths, double
   return pieces;
 }
 
-DocumentWriter::DocumentWriter(std::unique_ptr<Markup> markup, DocumentSink sink, const DocumentTexts& texts)
-    : markup_(std::move(markup)), sink_(std::move(sink)), T_(texts) {
-  markup_->begin(out_, T_);
+DocumentWriter::DocumentWriter(std::unique_ptr<Markup> markup, DocumentSink sink, const ModelNames& names,
+                               const DocumentTexts& texts)
+    : markup_(std::move(markup)), sink_(std::move(sink)), names_(names), T_(texts) {
+  markup_->begin(out_, T_, names_);
   flush();
 }
 
@@ -393,6 +397,12 @@ void DocumentWriter::phase_started(const PhaseStart& phase) {
   flush();
 }
 
+Pieces DocumentWriter::row(std::int32_t I) const {
+  const std::string& name = names_.row(I);
+  if (name.empty()) return words(std::to_string(I));
+  return fill(T_.row_named, {words(std::to_string(I)), words(name)});
+}
+
 Pieces DocumentWriter::stage_name() const {
   switch (stage_) {
     case Stage::kPhase1: return words(std::string(T_.stage_phase1));
@@ -408,16 +418,15 @@ Pieces DocumentWriter::pivot_sentence(const TableauView& view, const TableauMode
   switch (view.CODE) {
     case PivotCode::kPivot:
       if (!marked) break;
-      return fill(T_.pivot, {words(std::to_string(view.IPIV)), piece(variable(view.JPIV)),
-                             piece(number(t.at(view.IPIV, view.JPIV))), piece(variable(view.JPIV)),
-                             piece(variable(view.BASIS(view.IPIV)))});
+      return fill(T_.pivot,
+                  {row(view.IPIV), piece(variable(view.JPIV)), piece(number(t.at(view.IPIV, view.JPIV))),
+                   piece(variable(view.JPIV)), piece(variable(view.BASIS(view.IPIV)))});
     case PivotCode::kOptimal:
       return words(std::string(method_ == Method::kPrimal ? T_.optimal_primal : T_.optimal_dual));
     case PivotCode::kUnbounded: return fill(T_.unbounded_column, {piece(variable(view.JPIV))});
     case PivotCode::kInfeasible:
       if (view.IPIV < 1 || view.IPIV > view.M) break;
-      return fill(T_.infeasible_row,
-                  {words(std::to_string(view.IPIV)), piece(variable(view.BASIS(view.IPIV)))});
+      return fill(T_.infeasible_row, {row(view.IPIV), piece(variable(view.BASIS(view.IPIV)))});
   }
   return {};
 }
@@ -465,10 +474,9 @@ void DocumentWriter::cut_added(const CutView& cut) {
   const Tableau& A = cut.A;
   const auto fractional = [&](std::int32_t J) { return A(cut.generating, J) - A(cut.row, J); };
   heading(fill(T_.cut, {words(std::to_string(cut.number))}), "cut" + std::to_string(cut.number));
-  markup_->paragraph(
-      out_,
-      fill(T_.cut_from, {words(std::to_string(cut.generating)), piece(variable(cut.BASIS(cut.generating))),
-                         piece(number(value_entry(cut.PRECISION, A(cut.generating, 0))))}));
+  markup_->paragraph(out_,
+                     fill(T_.cut_from, {row(cut.generating), piece(variable(cut.BASIS(cut.generating))),
+                                        piece(number(value_entry(cut.PRECISION, A(cut.generating, 0))))}));
   // Each term by its value: a fractional part too small for the console's
   // fractions is not "0".
   Equation e{Equation::Kind::kAtLeast, {}, value_entry(cut.PRECISION, fractional(0)), 0};
@@ -477,7 +485,7 @@ void DocumentWriter::cut_added(const CutView& cut) {
     e.terms.push_back(Term{value_entry(cut.PRECISION, fractional(J)), J});
   }
   markup_->equations(out_, {e});
-  Pieces p = fill(T_.cut_slack, {piece(variable(cut.slack)), words(std::to_string(cut.row))});
+  Pieces p = fill(T_.cut_slack, {piece(variable(cut.slack)), row(cut.row)});
   // The console does not say it: the first cut slack takes the column of
   // the first artificial variable.
   if (cut.number == 1 && cut.slack > n_typed_ && cut.slack <= phase1_columns_)
@@ -531,8 +539,7 @@ void DocumentWriter::outcome(const OutcomeView& o) {
       markup_->paragraph(out_, fill(T_.no_integer, {words(std::to_string(cuts_))}));
       break;
     case Outcome::kRedundantEquation:
-      markup_->paragraph(out_,
-                         fill(T_.redundant, {words(std::to_string(o.row)), piece(variable(S.BASIS(o.row)))}));
+      markup_->paragraph(out_, fill(T_.redundant, {row(o.row), piece(variable(S.BASIS(o.row)))}));
       break;
   }
   flush();

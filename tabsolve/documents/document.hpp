@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tabsolve/documents/names.hpp"
 #include "tabsolve/documents/texts.hpp"
 #include "tabsolve/run_events.hpp"
 #include "tabsolve/run_state.hpp"
@@ -147,10 +148,14 @@ struct WidthMetrics {
 // The estimated width of a number.
 double number_width(const Entry& e, const WidthMetrics& m);
 
+// The estimated width of variable J's name: the model's, or the letter and
+// its number in script size.
+double name_width(std::int32_t J, const WidthMetrics& m, const ModelNames& names);
+
 // The estimated width of each column 0..N of `t` (its name or heading and
 // its entries, the separation included), and of the label column.
 std::vector<double> column_widths(const TableauModel& t, const WidthMetrics& m, double heading_value,
-                                  double& label);
+                                  const ModelNames& names, double& label);
 
 // Columns first..last of a tableau that go into one table of a page.
 struct ColumnPiece {
@@ -181,7 +186,8 @@ struct ContentsPart {
 class Markup {
  public:
   virtual ~Markup() = default;
-  virtual void begin(std::string& out, const DocumentTexts& texts) = 0;
+  // The head, with the model's names for what follows.
+  virtual void begin(std::string& out, const DocumentTexts& texts, const ModelNames& names) = 0;
   // The end, with the contents of the whole document (a format that places
   // them at the top shows them there).
   virtual void end(std::string& out, const std::vector<ContentsPart>& contents) = 0;
@@ -207,7 +213,9 @@ using DocumentSink = std::function<void(std::string_view)>;
 // the sink when the event is done.
 class DocumentWriter : public RunObserver {
  public:
-  DocumentWriter(std::unique_ptr<Markup> markup, DocumentSink sink, const DocumentTexts& texts = kEnglish);
+  // `names` must outlive the writer.
+  DocumentWriter(std::unique_ptr<Markup> markup, DocumentSink sink, const ModelNames& names = kNoNames,
+                 const DocumentTexts& texts = kEnglish);
 
   void problem_typed(const Tabsolve& S) override;
   void phase_started(const PhaseStart& phase) override;
@@ -222,9 +230,11 @@ class DocumentWriter : public RunObserver {
   void heading(Pieces text, const std::string& anchor);
   Pieces stage_name() const;
   Pieces pivot_sentence(const TableauView& view, const TableauModel& t) const;
+  Pieces row(std::int32_t I) const;
 
   std::unique_ptr<Markup> markup_;
   DocumentSink sink_;
+  const ModelNames& names_;
   const DocumentTexts& T_;
   std::string out_;
   std::int32_t n_typed_ = 0;  // the problem's own variables

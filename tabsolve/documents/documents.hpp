@@ -18,6 +18,7 @@ namespace tabsolve {
 struct DocumentOptions {
   std::optional<std::string> html;
   std::optional<std::string> latex;
+  std::optional<std::string> names;  // the model's names for the documents
 };
 
 // Takes "--html FILE" and "--latex FILE" (or "--html=FILE", ...) from the
@@ -30,7 +31,9 @@ std::string parse_document_options(const std::vector<std::string>& args, Documen
 // console::OutputFile as the run goes and committed by commit().
 class RunDocuments final : public RunObserver {
  public:
-  explicit RunDocuments(const DocumentOptions& options);
+  // `names` (read from options.names, or kNoNames) must outlive the
+  // documents.
+  RunDocuments(const DocumentOptions& options, const ModelNames& names);
   bool empty() const { return documents_.empty(); }
 
   void problem_typed(const Tabsolve& S) override;
@@ -51,6 +54,7 @@ class RunDocuments final : public RunObserver {
     std::unique_ptr<DocumentWriter> writer;
   };
   void add(const std::string& name, std::unique_ptr<Markup> markup);
+  const ModelNames& names_;
   std::vector<Document> documents_;
 };
 

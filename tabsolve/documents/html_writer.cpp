@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "tabsolve/documents/document.hpp"
+#include "tabsolve/documents/names.hpp"
 
 namespace tabsolve {
 namespace {
@@ -79,7 +80,14 @@ void escaped(std::string& out, std::string_view s) {
   }
 }
 
-void variable(std::string& out, std::int32_t column) {
+// A variable by the model's name, where the names file gives one.
+void variable(std::string& out, std::int32_t column, const ModelNames& names) {
+  if (const std::string& name = names.variable(column); !name.empty()) {
+    out += "<var>";
+    escaped(out, name);
+    out += "</var>";
+    return;
+  }
   out += "<var>x</var><sub>";
   out += std::to_string(column);
   out += "</sub>";
@@ -121,11 +129,11 @@ void number(std::string& out, const Entry& e, bool with_sign = true) {
   if (n.rounded) out += "</span>";
 }
 
-void pieces(std::string& out, const Pieces& p) {
+void pieces(std::string& out, const Pieces& p, const ModelNames& names) {
   for (const Piece& piece : p) {
     switch (piece.kind) {
       case Piece::Kind::kText: escaped(out, piece.text); break;
-      case Piece::Kind::kVariable: variable(out, piece.column); break;
+      case Piece::Kind::kVariable: variable(out, piece.column, names); break;
       case Piece::Kind::kNumber: number(out, piece.entry); break;
       case Piece::Kind::kObjective: out += "<var>z</var>"; break;
       case Piece::Kind::kPlus: out += " + "; break;
@@ -143,16 +151,18 @@ void pieces(std::string& out, const Pieces& p) {
 
 class HtmlMarkup final : public Markup {
  public:
-  void begin(std::string& out, const DocumentTexts& texts) override {
+  void begin(std::string& out, const DocumentTexts& texts, const ModelNames& names) override {
     T_ = &texts;
+    names_ = &names;
+    const std::string_view title = names.title.empty() ? texts.title : std::string_view(names.title);
     out +=
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
-    escaped(out, texts.title);
+    escaped(out, title);
     out += "</title>\n";
     out += kStyle;
     out += "</head>\n<body>\n<h1>";
-    escaped(out, texts.title);
+    escaped(out, title);
     out += "</h1>\n";
   }
 
@@ -162,7 +172,7 @@ class HtmlMarkup final : public Markup {
     out += "</h2>\n<ul>\n";
     for (const ContentsPart& part : contents) {
       out += "<li><a href=\"#" + part.anchor + "\">";
-      pieces(out, part.heading);
+      pieces(out, part.heading, *names_);
       out += "</a>";
       if (!part.tableaux.empty()) out += ":";
       for (const auto& [number, anchor] : part.tableaux)
@@ -174,21 +184,30 @@ class HtmlMarkup final : public Markup {
 
   void heading(std::string& out, const Pieces& text, const std::string& anchor) override {
     out += "<h2 id=\"" + anchor + "\">";
-    pieces(out, text);
+    pieces(out, text, *names_);
     out += "</h2>\n";
   }
 
   void paragraph(std::string& out, const Pieces& text) override {
     out += "<p>";
-    pieces(out, text);
+    pieces(out, text, *names_);
     out += "</p>\n";
   }
 
   void equations(std::string& out, const std::vector<Equation>& lines) override {
     for (const Equation& e : lines) {
       out += "<p class=\"eq\">";
-      if (e.number > 0) out += "<span class=\"number\">(" + std::to_string(e.number) + ")</span>";
-      pieces(out, equation_pieces(e));
+      if (e.number > 0) {
+        out += "<span class=\"number\">(";
+        const std::string& name = names_->row(e.number);
+        if (name.empty()) {
+          out += std::to_string(e.number);
+        } else {
+          escaped(out, name);
+        }
+        out += ")</span>";
+      }
+      pieces(out, equation_pieces(e), *names_);
       out += "</p>\n";
     }
   }
@@ -196,11 +215,11 @@ class HtmlMarkup final : public Markup {
   void tableau(std::string& out, const TableauModel& t) override {
     double label = 0.0;
     const std::vector<ColumnPiece> pieces_on_paper =
-        column_pieces(column_widths(t, kMetrics, kValueHeading, label), label, kPrintRoom);
+        column_pieces(column_widths(t, kMetrics, kValueHeading, *names_, label), label, kPrintRoom);
     const bool split = pieces_on_paper.size() > 1;
     out += split ? "<figure class=\"split\" id=\"" : "<figure id=\"";
     out += t.anchor + "\">\n<figcaption>";
-    pieces(out, t.caption);
+    pieces(out, t.caption, *names_);
     out += "</figcaption>\n<div class=\"wide\">\n";
     table(out, t, 0, t.columns() - 1);
     out += "</div>\n";
@@ -221,7 +240,7 @@ class HtmlMarkup final : public Markup {
     for (std::size_t k = 0; k < s.values.size(); ++k) {
       const auto J = static_cast<std::int32_t>(k + 1);
       out += ", <span>";
-      variable(out, J);
+      variable(out, J, *names_);
       out += " = <span id=\"x";
       out += std::to_string(J);
       out += "\">";
@@ -242,7 +261,7 @@ class HtmlMarkup final : public Markup {
       if (J == 0) {
         escaped(out, T_->column_value);
       } else {
-        variable(out, J);
+        variable(out, J, *names_);
       }
       if (t.artificial(J)) {
         out += "<sup>";
@@ -257,7 +276,7 @@ class HtmlMarkup final : public Markup {
         out += "<tr class=\"z\"><th scope=\"row\">&minus;<var>z</var></th>";
       } else {
         out += "<tr><th scope=\"row\">";
-        variable(out, t.basis[static_cast<std::size_t>(I)]);
+        variable(out, t.basis[static_cast<std::size_t>(I)], *names_);
         out += "</th>";
       }
       for (std::int32_t J = first; J <= last; ++J) {
@@ -271,6 +290,7 @@ class HtmlMarkup final : public Markup {
   }
 
   const DocumentTexts* T_ = &kEnglish;
+  const ModelNames* names_ = nullptr;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "tabsolve/documents/document.hpp"
+#include "tabsolve/documents/names.hpp"
 
 namespace tabsolve {
 namespace {
@@ -84,7 +85,16 @@ void escaped(std::string& out, std::string_view s, bool& open_quote) {
   }
 }
 
-void variable(std::string& out, std::int32_t column) {
+// A variable by the model's name, where the names file gives one (in text
+// italics, in math as in running text).
+void variable(std::string& out, std::int32_t column, const ModelNames& names) {
+  if (const std::string& name = names.variable(column); !name.empty()) {
+    out += "\\,\\textit{";
+    bool open_quote = true;
+    escaped(out, name, open_quote);
+    out += '}';
+    return;
+  }
   out += "x_{";
   out += std::to_string(column);
   out += '}';
@@ -128,7 +138,7 @@ void escaped(std::string& out, std::string_view s) {
   escaped(out, s, open_quote);
 }
 
-void pieces(std::string& out, const Pieces& p, bool math) {
+void pieces(std::string& out, const Pieces& p, bool math, const ModelNames& names) {
   const char* open = math ? "" : "$";
   bool open_quote = true;
   for (const Piece& piece : p) {
@@ -140,7 +150,7 @@ void pieces(std::string& out, const Pieces& p, bool math) {
         break;
       case Piece::Kind::kVariable:
         out += open;
-        variable(out, piece.column);
+        variable(out, piece.column, names);
         out += open;
         break;
       case Piece::Kind::kNumber:
@@ -174,23 +184,25 @@ std::string points(double w) {
 
 class LatexMarkup final : public Markup {
  public:
-  void begin(std::string& out, const DocumentTexts& texts) override {
+  void begin(std::string& out, const DocumentTexts& texts, const ModelNames& names) override {
     T_ = &texts;
+    names_ = &names;
+    const std::string_view title = names.title.empty() ? texts.title : std::string_view(names.title);
     out += kPreamble;
     out += "\\section*{";
-    escaped(out, texts.title);
+    escaped(out, title);
     out += "}\n";
   }
   void end(std::string& out, const std::vector<ContentsPart>&) override { out += "\\end{document}\n"; }
 
   void heading(std::string& out, const Pieces& text, const std::string&) override {
     out += "\\subsection*{";
-    pieces(out, text, false);
+    pieces(out, text, false, *names_);
     out += "}\n";
   }
 
   void paragraph(std::string& out, const Pieces& text) override {
-    pieces(out, text, false);
+    pieces(out, text, false, *names_);
     out += "\n\n";
   }
 
@@ -200,9 +212,18 @@ class LatexMarkup final : public Markup {
     out += "\\begin{list}{}{\\setlength{\\leftmargin}{2em}\\setlength{\\itemsep}{0pt}}\n";
     for (const Equation& e : lines) {
       out += "\\item ";
-      if (e.number > 0) out += "(" + std::to_string(e.number) + ")\\quad ";
+      if (e.number > 0) {
+        out += '(';
+        const std::string& name = names_->row(e.number);
+        if (name.empty()) {
+          out += std::to_string(e.number);
+        } else {
+          escaped(out, name);
+        }
+        out += ")\\quad ";
+      }
       out += '$';
-      pieces(out, equation_pieces(e), true);
+      pieces(out, equation_pieces(e), true, *names_);
       out += "$\n";
     }
     out += "\\end{list}\n";
@@ -216,19 +237,30 @@ class LatexMarkup final : public Markup {
 
   void tableau(std::string& out, const TableauModel& t) override {
     out += "\\paragraph{";
-    pieces(out, t.caption, false);
+    pieces(out, t.caption, false, *names_);
     out += "}\n";
     // One width for the value column and one for every variable column in
     // a run: the widest entry so far, at least that of a two-digit
     // fraction with its sign, so that a run's tableaux line up until an
     // entry needs more.
     double label = 0.0;
-    const std::vector<double> own = column_widths(t, kMetrics, kValueHeading, label);
+    // (The entries alone: a column whose model name is wider takes its
+    // own width.)
+    const std::vector<double> own = column_widths(t, kMetrics, kValueHeading, kNoNames, label);
+    for (std::int32_t I = 1; I <= t.M; ++I) {
+      const double name = name_width(t.basis[static_cast<std::size_t>(I)], kMetrics, *names_);
+      label = std::max(label, name + kMetrics.column_separation);
+    }
     run_label_ = std::max({run_label_, label, kBasisHeading + kMetrics.column_separation});
     for (std::size_t J = 0; J < own.size(); ++J)
       (J == 0 ? run_value_ : run_variable_) = std::max(J == 0 ? run_value_ : run_variable_, own[J]);
     std::vector<double> widths(own.size(), run_variable_);
     if (!widths.empty()) widths[0] = run_value_;
+    for (std::size_t J = 1; J < widths.size(); ++J) {
+      const double name =
+          name_width(static_cast<std::int32_t>(J), kMetrics, *names_) + kMetrics.column_separation;
+      widths[J] = std::max(widths[J], name);
+    }
     std::vector<ColumnPiece> pieces_of_columns = column_pieces(widths, run_label_, kArrayWidth);
     // No column at all (N < 0): the labels alone, as the console shows them.
     if (pieces_of_columns.empty()) pieces_of_columns.push_back({0, -1});
@@ -245,7 +277,7 @@ class LatexMarkup final : public Markup {
     out += '$';
     for (std::size_t k = 0; k < s.values.size(); ++k) {
       out += ", $";
-      variable(out, static_cast<std::int32_t>(k + 1));
+      variable(out, static_cast<std::int32_t>(k + 1), *names_);
       out += " = ";
       number(out, s.values[k]);
       out += '$';
@@ -276,7 +308,7 @@ class LatexMarkup final : public Markup {
         escaped(out, T_->column_value);
         out += '}';
       } else {
-        variable(out, J);
+        variable(out, J, *names_);
         if (t.artificial(J)) {
           out += "^{\\mathrm{";
           escaped(out, T_->artificial_mark);
@@ -289,7 +321,7 @@ class LatexMarkup final : public Markup {
       if (I == 0) {
         out += "-z";
       } else {
-        variable(out, t.basis[static_cast<std::size_t>(I)]);
+        variable(out, t.basis[static_cast<std::size_t>(I)], *names_);
       }
       for (std::int32_t J = p.first; J <= p.last; ++J) {
         out += " & ";
@@ -308,6 +340,7 @@ class LatexMarkup final : public Markup {
   }
 
   const DocumentTexts* T_ = &kEnglish;
+  const ModelNames* names_ = nullptr;
   double run_label_ = 0.0;
   double run_value_ = 0.0;
   double run_variable_ = kNarrowestColumn;

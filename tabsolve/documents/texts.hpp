@@ -30,6 +30,7 @@ struct DocumentTexts {
   std::string_view rows_1_and;    // "rows 1 and {}"
   std::string_view rows_1_to;     // "rows 1 to {}"
   std::string_view full_stop;
+  std::string_view row_named;  // "{} ({})": a row's number and its name
   // Phase I.
   std::string_view phase1;
   std::string_view phase1_one;   // the one artificial variable
@@ -101,6 +102,7 @@ inline constexpr DocumentTexts kEnglish{
     .rows_1_and = "rows 1 and {}",
     .rows_1_to = "rows 1 to {}",
     .full_stop = ".",
+    .row_named = "{} ({})",
     .phase1 = "Phase I",
     .phase1_one = "Each row gets an artificial variable, {}, which starts as the basis",
     .phase1_many = "Each row gets an artificial variable, {} for {}, which start as the basis",

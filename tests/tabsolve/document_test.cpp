@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tabsolve/documents/documents.hpp"
+#include "tabsolve/documents/names.hpp"
 #include "tests/tabsolve/example_tableau.hpp"
 
 namespace tabsolve {
@@ -208,6 +209,8 @@ TEST(DocumentOptionsTest, CommandLine) {
       {{"--html", "run", "--latex", "run"}, "options '--html' and '--latex' name the same file", {}, {}},
       {{"--html", "run.html", "extra"}, "unknown argument 'extra'", {}, {}},
       {{"--latex", "run.tex", "--help"}, "option '--help' goes alone", {}, {}},
+      {{"--names", "names.txt"}, "option '--names' needs '--html' or '--latex'", {}, {}},
+      {{"--latex", "run.tex", "--names"}, "option '--names' needs a file name", {}, {}},
   };
   for (const Case& c : cases) {
     DocumentOptions o;
@@ -236,6 +239,54 @@ TEST(DocumentText, EscapedInEitherFormat) {
                        "\\textbackslash{} \\textasciitilde{}\\textasciicircum{}\\#\\textbar{}''."),
             std::string::npos)
       << latex;
+}
+
+// The names file: what it gives, and every refusal with its line.
+TEST(DocumentNames, FileReadOrRefused) {
+  ModelNames names;
+  ASSERT_EQ(
+      read_names("# a comment\r\n\ntitle  Toys and games \nrows 2\nvariables 4\nx1 trains\nx3\tslack of "
+                 "hours\nrow2 wood\n",
+                 names),
+      "");
+  EXPECT_EQ(names.title, "Toys and games");
+  EXPECT_EQ(names.N, 4);
+  EXPECT_EQ(names.M, 2);
+  EXPECT_EQ(names.variables, (std::vector<std::string>{"trains", "", "slack of hours", ""}));
+  EXPECT_EQ(names.rows, (std::vector<std::string>{"", "wood"}));
+  EXPECT_EQ(names.variable(5), "");
+  EXPECT_EQ(names.row(0), "");
+
+  struct Case {
+    std::string text;
+    const char* refusal;
+  };
+  const std::string counts = "variables 3\nrows 2\n";
+  const Case cases[] = {
+      {"", "no 'variables' line"},
+      {"variables 3\n", "no 'rows' line"},
+      {"variables 0\nrows 1\n", "line 1: 'variables' takes a count from 1 to 100"},
+      {"variables 101\nrows 1\n", "line 1: 'variables' takes a count from 1 to 100"},
+      {"variables 3\nrows 51\n", "line 2: 'rows' takes a count from 0 to 50"},
+      {"variables -3\nrows 1\n", "line 1: 'variables' takes a count from 1 to 100"},
+      {"variables 3\nrows 1\nvariables 3\n", "line 3: 'variables' is given twice"},
+      {counts + "x4 a\n", "line 3: 'x4' is not one of x1 to x3"},
+      {counts + "x0 a\n", "line 3: 'x0' is not one of x1 to x3"},
+      {counts + "x1a b\n", "line 3: 'x1a' is not one of x1 to x3"},
+      {counts + "row3 a\n", "line 3: 'row3' is not one of row1 to row2"},
+      {counts + "x2 a\nx2 b\n", "line 4: 'x2' is given twice"},
+      {counts + "title a\ntitle b\n", "line 4: 'title' is given twice"},
+      {counts + "name a\n", "line 3: unknown keyword 'name'"},
+      {counts + "x1\n", "line 3: the name is empty"},
+      {counts + "x1 " + std::string(65, 'n') + "\n", "line 3: a name is at most 64 bytes"},
+      {counts + "x1 a\x1b[2Jb\n", "line 3: a name may not hold a control character"},
+      {counts + "# " + std::string(255, '#') + "\n", "line 3: a line is at most 256 bytes"},
+      {std::string((std::size_t{1} << 20) + 1, '#'), "it is longer than 1 MiB"},
+  };
+  for (const Case& c : cases) {
+    ModelNames n;
+    EXPECT_EQ(read_names(c.text, n), c.refusal) << c.text.substr(0, 60);
+  }
 }
 
 }  // namespace
