@@ -112,6 +112,8 @@ for (const el of document.querySelectorAll('[data-words-label]')) el.setAttribut
 const bundle = LPS_BUNDLE;
 const latin1 = new TextDecoder('latin1');
 const utf8 = new TextDecoder('utf-8');
+// DOT text is UTF-8 unless it says otherwise (Graphviz's default charset).
+const dot_text = (bytes) => utf8.decode(bytes);
 const encoder = new TextEncoder();
 // A text read from a file as bytes (latin1) back to the same bytes; a
 // character typed beyond them goes as UTF-8.
@@ -435,7 +437,7 @@ function show_results(all) {
 let viz = null;
 async function draw(box, link, dot_bytes, name) {
   if (!viz) viz = await Viz.instance();
-  const svg = viz.renderSVGElement(latin1.decode(dot_bytes));
+  const svg = viz.renderSVGElement(dot_text(dot_bytes));
   box.textContent = '';
   box.appendChild(svg);
   box.closest('[id$="-panel"]').hidden = false;

@@ -178,6 +178,14 @@ const checks = {
       const source_side = svg.clusters.findIndex((c) => inside(svg.nodes.find((x) => x.name === cut[0]).box, c));
       expect(holder >= 0 && (holder === source_side) === (side === 0), `node ${node.name} on its side of the cut`);
     }
+    // Graphviz's own dot draws the native file with the same texts.
+    const peer = execFileSync('dot', ['-Tsvg'], { input: n.files['flowcut.dot'] }).toString('utf8');
+    const peer_texts = await p.evaluate((svg_text) => {
+      const doc = new DOMParser().parseFromString(svg_text, 'image/svg+xml');
+      return [...doc.querySelectorAll('text')].map((t) => t.textContent);
+    }, peer);
+    const page_texts = await p.evaluate(() => [...document.querySelectorAll('#picture svg text')].map((t) => t.textContent));
+    compare_lines('the picture\'s texts (against dot -Tsvg)', peer_texts, page_texts);
     const frames = await p.evaluate(() => window.lpsPage.frames.length);
     expect(frames === iterations, 'one frame per iteration', `${frames} frames, ${iterations} iterations`);
     for (let k = 1; k <= iterations; k++) {
