@@ -1,24 +1,37 @@
 // Fuzz target: one whole run of a program with the fuzzed bytes as its
 // standard input (tabsolve, flowcut) or as its model file (modconv). The
-// shaped variants (FUZZ_SHAPED=1: fuzz_tabsolve_lp, fuzz_flowcut_network)
-// turn the bytes into a well-formed dialogue first: a linear program with
-// small, fractional and edge values, or a network with capacities up to
-// 2^31-1, so that the runs reach the solvers.
+// first byte chooses the command line: tabsolve's documents (--html,
+// --latex), flowcut's picture and frames (--picture, --frames), each in the
+// separate or the "=" form; for modconv how the MPS file is named (plainly,
+// through "./", through a symbolic link, in a missing folder, or as the
+// model itself). The shaped variants (FUZZ_SHAPED=1: fuzz_tabsolve_lp,
+// fuzz_flowcut_network) turn the rest of the bytes into a well-formed
+// dialogue first: a linear program with small, fractional and edge values,
+// or a network with capacities up to 2^31-1, so that the runs reach the
+// solvers.
 //
 // Besides the sanitizers, every run is held to the promises of the suite:
 // - the exit status is 0 (a stop) or 1 (a run-time error report); a status
 //   of 0 leaves standard error empty and ends standard output with CR LF,
-//   a status of 1 leaves exactly one report on standard error;
+//   a status of 1 leaves exactly one report on standard error (two where a
+//   document also failed);
+// - no hidden temporary file of an output file is left behind;
+// - tabsolve and flowcut: the side outputs change nothing on the console:
+//   the run without the options writes the same bytes and ends the same way;
 // - tabsolve: a run that cycles ends. A simplex call that prints the same
 //   tableau three times is going round; the procedure stops a call whose
-//   basis comes back (tabsolve/basis_watch.hpp: a cycle of up to 64 pivots
-//   before any tableau shows twice, a longer one within about twice the
-//   pivots before it plus its length), so such a run must end with that
-//   stop, not run on into the output cap;
-// - flowcut: every augmenting path carries at least 1;
+//   basis comes back (tabsolve/basis_watch.hpp), so such a run must end
+//   with that stop, not run on into the output cap. Each document asked
+//   for is there and closed (the HTML with </html>, the LaTeX with
+//   \end{document}), unless its write failure is reported;
+// - flowcut: every augmenting path carries at least 1. A run that stops
+//   after its final report leaves the picture and one frame per iteration
+//   (at most 999), each a whole DOT graph; any other run leaves none;
 // - modconv: an MPS file that existed before the run is replaced by a whole
 //   MPS file when the run converted the model, and left byte for byte as it
-//   was by every other run.
+//   was by every other run (a link to it stays a link); an MPS file in a
+//   missing folder is never made, nor the folder; a model named as the MPS
+//   file is left byte for byte.
 // Standard output takes at most kOutputCap bytes; a run that writes more
 // (a long legitimate run, e.g. a network that needs very many augmenting
 // paths) then ends with the write error report, as with a full disk.
@@ -28,6 +41,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -59,6 +73,9 @@ class WatchedOutput : public std::streambuf {
   explicit WatchedOutput(std::function<void(std::string_view)> line) : line_(std::move(line)) {}
   const std::string& tail() const { return tail_; }
   bool capped() const { return capped_; }
+  // Every byte taken, as its count and an FNV-1a hash, to compare two runs.
+  std::size_t written() const { return written_; }
+  std::uint64_t hash() const { return hash_; }
   void finish() {
     if (!cur_.empty()) line_(cur_);
     cur_.clear();
@@ -82,6 +99,7 @@ class WatchedOutput : public std::streambuf {
     written_ += static_cast<std::size_t>(n);
     for (std::streamsize k = 0; k < n; ++k) {
       const char c = s[k];
+      hash_ = (hash_ ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
       if (c == '\n' && !cur_.empty() && cur_.back() == '\r') {
         cur_.pop_back();
         line_(cur_);
@@ -99,6 +117,7 @@ class WatchedOutput : public std::streambuf {
   std::string cur_;
   std::string tail_;
   std::size_t written_ = 0;
+  std::uint64_t hash_ = 0xcbf29ce484222325ULL;
   bool capped_ = false;
 };
 
@@ -161,22 +180,44 @@ bool whole_mps_file(const std::string& f) {
          last != std::string::npos && starts_with(std::string_view(f).substr(last + 2), "ENDATA");
 }
 
-// A private directory for the model and MPS files of modconv runs, removed
-// at exit (the path is never freed, so that it outlives every destructor).
+namespace fs = std::filesystem;
+
+// A private folder for the files of the runs, removed at exit (the path is
+// never freed, so that it outlives every destructor).
 const std::string& work_dir() {
   static const std::string* const dir = [] {
-    char tmpl[] = "/tmp/fuzz-modconv.XXXXXX";
+    char tmpl[] = "/tmp/fuzz-" FUZZ_PROGRAM ".XXXXXX";
     const char* d = ::mkdtemp(tmpl);
     if (d == nullptr) broken("no temporary directory");
     auto* path = new std::string(d);
     std::atexit([] {
-      std::remove((work_dir() + "/model.lp").c_str());
-      std::remove((work_dir() + "/model.mps").c_str());
-      std::remove(work_dir().c_str());
+      std::error_code ec;
+      fs::remove_all(work_dir(), ec);
     });
     return path;
   }();
   return *dir;
+}
+
+// Empties the work folder, so that every run starts from nothing.
+void clear_work_dir() {
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(work_dir(), ec)) fs::remove_all(e.path(), ec);
+}
+
+// True when a hidden file (an output file's temporary ".NAME.xxxxxx") is
+// left anywhere in the work folder.
+bool hidden_file_left() {
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(work_dir(), ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->path().filename().string().starts_with('.')) return true;
+  }
+  return false;
+}
+
+bool ends_with(std::string_view s, std::string_view p) {
+  return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
 }
 
 std::string file_bytes(const std::string& name) {
@@ -279,80 +320,252 @@ std::string flowcut_dialogue(ByteSource& b) {
   return s + "0,0,0\n";
 }
 
+// One run as the console shows it.
+struct Outcome {
+  int status = 0;
+  std::size_t written = 0;  // standard output: its bytes' count and hash
+  std::uint64_t hash = 0;
+  std::string tail;  // its last bytes
+  bool capped = false;
+  std::string err;
+  std::string last_line;
+  bool cycled = false;           // tabsolve: a simplex call printed one tableau three times
+  long iterations = -1;          // flowcut: the final report's count of iterations; -1 before it
+  bool conversion_lines = true;  // modconv: every console line is one of a conversion
+  bool equations = false;        // modconv: the equations were reached
+};
+
+Outcome run_program(const std::vector<std::string>& args, const std::string& stdin_bytes) {
+  const std::string_view program = FUZZ_PROGRAM;
+  Outcome o;
+  CycleWatch cycles;
+  WatchedOutput watch([&](std::string_view l) {
+    if (program == "tabsolve") cycles.line(l);
+    if (program == "flowcut") {
+      check_path_amount(l);
+      constexpr std::string_view kCount = "=====> n. totale iterazioni ed archi inversi =";
+      if (starts_with(l, kCount))
+        o.iterations = std::strtol(std::string(l.substr(kCount.size())).c_str(), nullptr, 10);
+    }
+    if (program == "modconv") {
+      o.conversion_lines = o.conversion_lines && conversion_line(l);
+      o.equations = o.equations || l == " ----------------> $EQUATIONS";
+    }
+    o.last_line = l;
+  });
+  std::ostream out(&watch);
+  std::ostringstream err;
+  std::istringstream in(stdin_bytes);
+  o.status = FUZZ_RUN(args, in, out, err, false);
+  watch.finish();
+  o.written = watch.written();
+  o.hash = watch.hash();
+  o.tail = watch.tail();
+  o.capped = watch.capped();
+  o.err = err.str();
+  o.cycled = cycles.cycled();
+  return o;
+}
+
+// The number of run-time error reports that make up `e` (CR LF,
+// "run-time error Fnnnn: KIND(NAME)", CR LF, "- message", CR LF each), or
+// -1 when it is anything else.
+int report_count(std::string_view e) {
+  int count = 0;
+  while (!e.empty()) {
+    const std::size_t second = e.find("\r\n", 2);
+    if (!starts_with(e, "\r\nrun-time error F") || second == std::string_view::npos ||
+        e.substr(second, 4) != "\r\n- ")
+      return -1;
+    const std::size_t end = e.find("\r\n", second + 2);
+    if (end == std::string_view::npos) return -1;
+    e.remove_prefix(end + 2);
+    ++count;
+  }
+  return count;
+}
+
+// The promises every run keeps on the console. With `side_outputs`, the
+// report of an output file named by an option may follow the run's own.
+void check_console(const Outcome& o, bool side_outputs) {
+  if (o.status == 0) {
+    if (!o.err.empty()) broken("a stop left text on standard error");
+    if (o.tail.size() < 2 || o.tail.substr(o.tail.size() - 2) != "\r\n")
+      broken("a stop did not end standard output with CR LF");
+  } else if (o.status == 1) {
+    const int reports = report_count(o.err);
+    const bool side_report =
+        reports == 2 && side_outputs && o.err.find("WRITE(" + work_dir()) != std::string::npos;
+    if (reports != 1 && !side_report) broken("a run-time error left no single report on standard error");
+    if (o.capped && o.err.find("F6601: WRITE(CON)") == std::string::npos)
+      broken("a run that filled standard output ended without the write error report");
+  } else {
+    broken("an exit status other than 0 and 1");
+  }
+  if (FUZZ_PROGRAM == std::string_view("tabsolve") && o.cycled &&
+      o.last_line != "Simplex: il metodo cicla, la base torna a una base gia' vista !!!")
+    broken(
+        "tabsolve: a simplex call printed the same tableau three times and the run did not end with the "
+        "cycling stop");
+}
+
+// The same console as the run without the side outputs: the same bytes on
+// standard output; the same status and standard error, unless a side output
+// failed and said so.
+void check_same_console(const Outcome& with, const Outcome& plain) {
+  if (with.written != plain.written || with.hash != plain.hash)
+    broken("a side output changed the bytes on standard output");
+  if (with.status == plain.status && with.err == plain.err) return;
+  if (with.status == 1 && with.err.starts_with(plain.err) &&
+      with.err.find("WRITE(" + work_dir(), plain.err.size()) != std::string::npos)
+    return;
+  broken("a side output changed the status or standard error");
+}
+
+// Adds option `name` with `value` to `args`, as "--name=value" or as two
+// arguments.
+void add_option(std::vector<std::string>& args, const std::string& name, const std::string& value,
+                bool joined) {
+  if (joined) {
+    args.push_back(name + "=" + value);
+  } else {
+    args.push_back(name);
+    args.push_back(value);
+  }
+}
+
+// tabsolve: the documents asked for by `choice` (bit 0 HTML, bit 1 LaTeX,
+// bit 2 the "=" form).
+void tabsolve_run(unsigned choice, const std::string& dialogue) {
+  const std::string html = work_dir() + "/run.html";
+  const std::string latex = work_dir() + "/run.tex";
+  std::vector<std::string> args;
+  if ((choice & 1U) != 0) add_option(args, "--html", html, (choice & 4U) != 0);
+  if ((choice & 2U) != 0) add_option(args, "--latex", latex, (choice & 4U) != 0);
+  clear_work_dir();
+  const Outcome o = run_program(args, dialogue);
+  check_console(o, !args.empty());
+  if (args.empty()) return;
+  if (hidden_file_left()) broken("tabsolve: a document's hidden file was left");
+  const auto check_document = [&](const std::string& name, std::string_view end) {
+    if (fs::exists(name)) {
+      if (!ends_with(file_bytes(name), end)) broken("tabsolve: a document was not closed");
+    } else if (o.err.find("WRITE(" + name + ")") == std::string::npos) {
+      broken("tabsolve: a document asked for is missing and no report says why");
+    }
+  };
+  if ((choice & 1U) != 0) check_document(html, "</html>\n");
+  if ((choice & 2U) != 0) check_document(latex, "\\end{document}\n");
+  check_same_console(o, run_program({}, dialogue));
+}
+
+// flowcut: the picture and the frames asked for by `choice` (bit 0 the
+// picture, bit 1 the frames, bit 2 the "=" form).
+void flowcut_run(unsigned choice, const std::string& network) {
+  const std::string picture = work_dir() + "/net.dot";
+  const std::string frames = work_dir() + "/frames";
+  std::vector<std::string> args;
+  if ((choice & 1U) != 0) add_option(args, "--picture", picture, (choice & 4U) != 0);
+  if ((choice & 2U) != 0) add_option(args, "--frames", frames, (choice & 4U) != 0);
+  clear_work_dir();
+  const Outcome o = run_program(args, network);
+  check_console(o, !args.empty());
+  if (args.empty()) return;
+  if (hidden_file_left()) broken("flowcut: a picture's hidden file was left");
+  const bool drawn = o.status == 0 && o.iterations >= 0;
+  if (o.status == 0 && !drawn && (fs::exists(picture) || fs::exists(frames)))
+    broken("flowcut: a run that stopped before its final report left a picture");
+  if (drawn && (choice & 1U) != 0 && !ends_with(file_bytes(picture), "}\n"))
+    broken("flowcut: the picture is missing or not a whole graph");
+  if (drawn && (choice & 2U) != 0) {
+    constexpr long kMostFrames = 999;
+    const long count = o.iterations < kMostFrames ? o.iterations : kMostFrames;
+    std::error_code ec;
+    long files = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(frames, ec)) {
+      (void)e;
+      ++files;
+    }
+    if (files != count) broken("flowcut: the frames are not one per iteration");
+    for (long k = 1; k <= count; ++k) {
+      char name[32];
+      std::snprintf(name, sizeof name, "/iter-%03ld.dot", k);
+      if (!ends_with(file_bytes(frames + name), "}\n"))
+        broken("flowcut: a frame is missing or not a whole graph");
+    }
+  }
+  check_same_console(o, run_program({}, network));
+}
+
+// modconv: the model in the work folder, the MPS file named as `choice`
+// says (0 plainly, 1 through "./", 2 through a symbolic link, 3 in a
+// missing folder, 4 as the model itself).
+void modconv_run(unsigned choice, const std::string& model_bytes) {
+  enum class MpsName { kPlain, kDotSlash, kLink, kMissingFolder, kTheModel };
+  const auto how = static_cast<MpsName>(choice % 5);
+  const std::string model = work_dir() + "/model.lp";
+  const std::string mps = work_dir() + "/model.mps";
+  const std::string missing = work_dir() + "/missing";
+  clear_work_dir();
+  {
+    std::ofstream f(model, std::ios::binary | std::ios::trunc);
+    f << model_bytes;
+    std::ofstream g(mps, std::ios::binary | std::ios::trunc);
+    g << kSentinel;
+  }
+  std::string name = mps;
+  if (how == MpsName::kDotSlash) name = work_dir() + "/./model.mps";
+  if (how == MpsName::kLink) {
+    name = work_dir() + "/link.mps";
+    fs::create_symlink("model.mps", name);
+  }
+  if (how == MpsName::kMissingFolder) name = missing + "/model.mps";
+  if (how == MpsName::kTheModel) name = model;
+  const Outcome o = run_program({model, name}, "");
+  check_console(o, false);
+  if (hidden_file_left()) broken("modconv: an MPS file's hidden file was left");
+  const bool converted =
+      o.status == 0 && o.conversion_lines && o.equations && o.last_line == "Stop - Program terminated.";
+  const std::string after = file_bytes(mps);
+  switch (how) {
+    case MpsName::kPlain:
+    case MpsName::kDotSlash:
+    case MpsName::kLink:
+      if (converted) {
+        if (!whole_mps_file(after)) broken("modconv: a converted model left no whole MPS file");
+      } else if (after != kSentinel) {
+        broken("modconv: a run that did not convert its model touched the MPS file");
+      }
+      if (how == MpsName::kLink && !fs::is_symlink(name)) broken("modconv: the link to the MPS file is gone");
+      break;
+    case MpsName::kMissingFolder:
+      if (converted) broken("modconv: a model was converted into a missing folder");
+      if (fs::exists(missing)) broken("modconv: the missing folder was made");
+      if (after != kSentinel) broken("modconv: another MPS file was touched");
+      break;
+    case MpsName::kTheModel:
+      if (converted) broken("modconv: a model was converted over itself");
+      if (file_bytes(model) != model_bytes) broken("modconv: the model named as the MPS file was changed");
+      break;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view program = FUZZ_PROGRAM;
+  const unsigned choice = size > 0 ? data[0] : 0U;
+  if (size > 0) {
+    ++data;
+    --size;
+  }
   std::string bytes(reinterpret_cast<const char*>(data), size);
   if (FUZZ_SHAPED) {
     ByteSource b(data, size);
     bytes = program == "tabsolve" ? tabsolve_dialogue(b) : flowcut_dialogue(b);
   }
-  CycleWatch cycles;
-  // modconv: whether every console line is one of a conversion, whether the
-  // equations were reached; every program: the last line.
-  bool conversion_lines = true;
-  bool equations = false;
-  std::string last_line;
-  WatchedOutput watch([&](std::string_view l) {
-    if (program == "tabsolve") cycles.line(l);
-    if (program == "flowcut") check_path_amount(l);
-    if (program == "modconv") {
-      conversion_lines = conversion_lines && conversion_line(l);
-      equations = equations || l == " ----------------> $EQUATIONS";
-    }
-    last_line = l;
-  });
-  std::ostream out(&watch);
-  std::ostringstream err;
-  int status = 0;
-  if (program == "modconv") {
-    const std::string model = work_dir() + "/model.lp";
-    const std::string mps = work_dir() + "/model.mps";
-    {
-      std::ofstream f(model, std::ios::binary | std::ios::trunc);
-      f << bytes;
-      std::ofstream g(mps, std::ios::binary | std::ios::trunc);
-      g << kSentinel;
-    }
-    std::istringstream in;
-    status = FUZZ_RUN({model, mps}, in, out, err, false);
-    watch.finish();
-    const bool converted =
-        status == 0 && conversion_lines && equations && last_line == "Stop - Program terminated.";
-    const std::string after = file_bytes(mps);
-    if (converted) {
-      if (!whole_mps_file(after)) broken("modconv: a converted model left no whole MPS file");
-    } else if (after != kSentinel) {
-      broken("modconv: a run that did not convert its model touched the MPS file");
-    }
-  } else {
-    std::istringstream in(bytes);
-    status = FUZZ_RUN({}, in, out, err, false);
-    watch.finish();
-    if (cycles.cycled() && last_line != "Simplex: il metodo cicla, la base torna a una base gia' vista !!!")
-      broken(
-          "tabsolve: a simplex call printed the same tableau three times and the run did not end with the "
-          "cycling stop");
-  }
-  const std::string e = err.str();
-  if (status == 0) {
-    if (!e.empty()) broken("a stop left text on standard error");
-    const std::string& t = watch.tail();
-    if (t.size() < 2 || t.substr(t.size() - 2) != "\r\n")
-      broken("a stop did not end standard output with CR LF");
-  } else if (status == 1) {
-    // CR LF, "run-time error Fnnnn: KIND(NAME)", CR LF, "- message", CR LF.
-    const std::size_t second = e.find("\r\n", 2);
-    if (!starts_with(e, "\r\nrun-time error F") || second == std::string::npos ||
-        e.substr(second, 4) != "\r\n- " || e.find("\r\n", second + 2) != e.size() - 2) {
-      broken("a run-time error left no single report on standard error");
-    }
-    if (watch.capped() && e.find("F6601: WRITE(CON)") == std::string::npos) {
-      broken("a run that filled standard output ended without the write error report");
-    }
-  } else {
-    broken("an exit status other than 0 and 1");
-  }
+  if (program == "tabsolve") tabsolve_run(choice, bytes);
+  if (program == "flowcut") flowcut_run(choice, bytes);
+  if (program == "modconv") modconv_run(choice, bytes);
   return 0;
 }
