@@ -127,96 +127,122 @@ std::map<std::string, fs::path> files_below(const fs::path& root) {
   return m;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::cerr << "usage: transcript_runner PROGRAM CASE_DIR [--update]\n";
-    return 2;
-  }
-  const fs::path program = fs::absolute(argv[1]);
-  const fs::path case_dir = fs::absolute(argv[2]);
-  const bool update = argc > 3 && std::string(argv[3]) == "--update";
-
+// What a case folder asks for: how the program is run, and what it must
+// leave.
+struct Case {
+  fs::path dir;
   std::vector<std::string> args;
-  {
-    std::string a;
-    if (read_file(case_dir / "args", a)) {
-      std::istringstream ss(a);
-      std::string line;
-      while (std::getline(ss, line)) args.push_back(line);
-    }
-  }
-  std::string device;
-  read_file(case_dir / "stdout-device", device);
-  while (!device.empty() && (device.back() == '\n' || device.back() == '\r')) device.pop_back();
-  std::string limit_text;
-  const bool limited = read_file(case_dir / "file-size-limit", limit_text);
+  std::string device;  // "", "/dev/full" or "closed"
+  bool limited = false;
   rlim_t size_limit = 0;
-  if (limited) {
+  std::vector<std::string> removed;
+  std::map<std::string, fs::path> in_files;
+  std::map<std::string, fs::path> out_files;
+};
+
+// What a run left: its status (empty when it did not end by itself), its
+// streams, and the files in its folder.
+struct Run {
+  bool ended = false;
+  std::string status_text;
+  std::string out;
+  std::string err;
+  std::map<std::string, std::string> left;
+};
+
+std::vector<std::string> lines_in(const fs::path& p) {
+  std::vector<std::string> v;
+  std::istringstream ss(read_or_empty(p));
+  std::string line;
+  while (std::getline(ss, line)) v.push_back(line);
+  return v;
+}
+
+// Reads the case folder; false, with a message, when it cannot be run.
+bool read_case(const fs::path& dir, Case& c) {
+  c.dir = dir;
+  c.args = lines_in(dir / "args");
+  read_file(dir / "stdout-device", c.device);
+  while (!c.device.empty() && (c.device.back() == '\n' || c.device.back() == '\r')) c.device.pop_back();
+  std::string limit_text;
+  c.limited = read_file(dir / "file-size-limit", limit_text);
+  if (c.limited) {
     char* end = nullptr;
-    size_limit = static_cast<rlim_t>(std::strtoull(limit_text.c_str(), &end, 10));
+    c.size_limit = static_cast<rlim_t>(std::strtoull(limit_text.c_str(), &end, 10));
     if (end == limit_text.c_str()) {
       std::cerr << "file-size-limit: not a number of bytes\n";
-      return 2;
+      return false;
     }
   }
+  c.removed = lines_in(dir / "removed");
+  c.in_files = files_below(dir / "in");
+  c.out_files = files_below(dir / "out");
+  return true;
+}
 
+// In the child: the case's standard streams and limit, then the program.
+[[noreturn]] void exec_program(const fs::path& program, const Case& c, const fs::path& work,
+                               const fs::path& out_path, const fs::path& err_path, int (&pipes)[2][2]) {
+  if (::chdir(work.c_str()) != 0) _exit(126);
+  const fs::path in_file = c.dir / "stdin";
+  int in_fd = ::open(fs::exists(in_file) ? in_file.c_str() : "/dev/null", O_RDONLY);
+  int out_fd = -1;
+  if (c.device != "closed") {
+    out_fd = c.limited && c.device.empty() ? pipes[0][1]
+                                           : ::open(c.device.empty() ? out_path.c_str() : c.device.c_str(),
+                                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
+  int err_fd = c.limited ? pipes[1][1] : ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (c.limited) {
+    ::signal(SIGXFSZ, SIG_DFL);
+    const struct rlimit rl = {c.size_limit, c.size_limit};
+    if (::setrlimit(RLIMIT_FSIZE, &rl) != 0) _exit(126);
+  }
+  ::dup2(in_fd, 0);
+  if (out_fd >= 0) ::dup2(out_fd, 1);
+  ::dup2(err_fd, 2);
+  // Closed only now: closed before the opens, descriptor 1 would be
+  // handed out again, to the standard error file.
+  if (c.device == "closed") ::close(1);
+  for (auto& p : pipes) {
+    for (int fd : p) {
+      if (fd > 2) ::close(fd);
+    }
+  }
+  std::vector<std::string> args = c.args;
+  std::vector<char*> cargs;
+  std::string prog = program.string();
+  cargs.push_back(prog.data());
+  for (auto& a : args) cargs.push_back(a.data());
+  cargs.push_back(nullptr);
+  ::execv(prog.c_str(), cargs.data());
+  _exit(127);
+}
+
+// Runs the program on the case in a fresh temporary folder and collects
+// what it left; false, with a message, when the run cannot be started.
+bool run_case(const fs::path& program, const Case& c, Run& r) {
   char tmpl[] = "/tmp/transcript.XXXXXX";
   if (::mkdtemp(tmpl) == nullptr) {
     std::perror("mkdtemp");
-    return 2;
+    return false;
   }
   const fs::path work = tmpl;
-  if (fs::exists(case_dir / "in")) fs::copy(case_dir / "in", work, fs::copy_options::recursive);
+  if (fs::exists(c.dir / "in")) fs::copy(c.dir / "in", work, fs::copy_options::recursive);
   const fs::path out_path = work.string() + ".stdout";
   const fs::path err_path = work.string() + ".stderr";
   // Under a file-size limit the streams go through pipes, drained into
   // their files by the runner: [0] standard output, [1] standard error.
   int pipes[2][2] = {{-1, -1}, {-1, -1}};
-  if (limited && (::pipe(pipes[0]) != 0 || ::pipe(pipes[1]) != 0)) {
+  if (c.limited && (::pipe(pipes[0]) != 0 || ::pipe(pipes[1]) != 0)) {
     std::perror("pipe");
-    return 2;
+    return false;
   }
 
   const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(work.c_str()) != 0) _exit(126);
-    const fs::path in_file = case_dir / "stdin";
-    int in_fd = ::open(fs::exists(in_file) ? in_file.c_str() : "/dev/null", O_RDONLY);
-    int out_fd = -1;
-    if (device != "closed") {
-      out_fd = limited && device.empty() ? pipes[0][1]
-                                         : ::open(device.empty() ? out_path.c_str() : device.c_str(),
-                                                  O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    }
-    int err_fd = limited ? pipes[1][1] : ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (limited) {
-      ::signal(SIGXFSZ, SIG_DFL);
-      const struct rlimit rl = {size_limit, size_limit};
-      if (::setrlimit(RLIMIT_FSIZE, &rl) != 0) _exit(126);
-    }
-    ::dup2(in_fd, 0);
-    if (out_fd >= 0) ::dup2(out_fd, 1);
-    ::dup2(err_fd, 2);
-    // Closed only now: closed before the opens, descriptor 1 would be
-    // handed out again, to the standard error file.
-    if (device == "closed") ::close(1);
-    for (auto& p : pipes) {
-      for (int fd : p) {
-        if (fd > 2) ::close(fd);
-      }
-    }
-    std::vector<char*> cargs;
-    std::string prog = program.string();
-    cargs.push_back(prog.data());
-    for (auto& a : args) cargs.push_back(a.data());
-    cargs.push_back(nullptr);
-    ::execv(prog.c_str(), cargs.data());
-    _exit(127);
-  }
+  if (pid == 0) exec_program(program, c, work, out_path, err_path, pipes);
   std::vector<std::thread> drains;
-  if (limited) {
+  if (c.limited) {
     const fs::path* targets[2] = {&out_path, &err_path};
     for (int i = 0; i < 2; ++i) {
       ::close(pipes[i][1]);
@@ -237,8 +263,8 @@ int main(int argc, char** argv) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeoutSeconds);
   bool timed_out = false;
   for (;;) {
-    const pid_t r = ::waitpid(pid, &wstatus, WNOHANG);
-    if (r == pid) break;
+    const pid_t done = ::waitpid(pid, &wstatus, WNOHANG);
+    if (done == pid) break;
     if (std::chrono::steady_clock::now() > deadline) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &wstatus, 0);
@@ -247,83 +273,99 @@ int main(int argc, char** argv) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-
   for (auto& t : drains) t.join();
 
-  bool ok = true;
-  std::string status_text;
   if (timed_out) {
     std::cout << "FAIL: the program did not end within " << kTimeoutSeconds << " seconds\n";
-    ok = false;
   } else if (WIFSIGNALED(wstatus)) {
     std::cout << "FAIL: the program was killed by signal " << WTERMSIG(wstatus) << "\n";
-    ok = false;
   } else {
-    status_text = std::to_string(WEXITSTATUS(wstatus)) + "\n";
+    r.ended = true;
+    r.status_text = std::to_string(WEXITSTATUS(wstatus)) + "\n";
   }
-  const std::string out = device.empty() ? read_or_empty(out_path) : std::string();
-  const std::string err = read_or_empty(err_path);
-  std::vector<std::string> removed;
-  {
-    std::istringstream ss(read_or_empty(case_dir / "removed"));
-    std::string line;
-    while (std::getline(ss, line)) removed.push_back(line);
-  }
-  auto in_files = files_below(case_dir / "in");
-  auto out_files = files_below(case_dir / "out");
-  auto left = files_below(work);
-
-  if (update && ok) {
-    if (device.empty()) write_file(case_dir / "stdout", out);
-    write_file(case_dir / "stderr", err);
-    write_file(case_dir / "status", status_text);
-    for (auto& [name, path] : left) {
-      std::string data = read_or_empty(path);
-      auto in_it = in_files.find(name);
-      if (in_it != in_files.end() && read_or_empty(in_it->second) == data) continue;
-      write_file(case_dir / "out" / name, data);
-    }
-    std::cout << "updated " << case_dir.string() << "\n";
-  } else if (ok) {
-    if (device.empty()) ok &= compare("standard output", read_or_empty(case_dir / "stdout"), out);
-    ok &= compare("standard error", read_or_empty(case_dir / "stderr"), err);
-    std::string want_status = read_or_empty(case_dir / "status");
-    if (want_status.empty()) want_status = "0\n";
-    ok &= compare("exit status", want_status, status_text);
-    for (auto& [name, path] : out_files) {
-      if (left.count(name) == 0) {
-        std::cout << "MISSING file " << name << "\n";
-        ok = false;
-      } else {
-        ok &= compare("file " + name, read_or_empty(path), read_or_empty(left[name]));
-      }
-    }
-    for (auto& [name, path] : left) {
-      if (out_files.count(name) != 0) continue;
-      auto in_it = in_files.find(name);
-      if (in_it == in_files.end()) {
-        std::cout << "UNEXPECTED file " << name << " written by the run\n";
-        ok = false;
-      } else {
-        ok &= compare("input file " + name + " (must stay unchanged)", read_or_empty(in_it->second),
-                      read_or_empty(path));
-      }
-    }
-    for (auto& [name, path] : in_files) {
-      const bool to_go = std::find(removed.begin(), removed.end(), name) != removed.end();
-      if (to_go && left.count(name) != 0) {
-        std::cout << "KEPT input file " << name << ", which the run must remove\n";
-        ok = false;
-      } else if (!to_go && left.count(name) == 0 && out_files.count(name) == 0) {
-        std::cout << "REMOVED input file " << name << "\n";
-        ok = false;
-      }
-    }
-  }
+  r.out = c.device.empty() ? read_or_empty(out_path) : std::string();
+  r.err = read_or_empty(err_path);
+  for (auto& [name, path] : files_below(work)) r.left[name] = read_or_empty(path);
   std::error_code ec;
   fs::remove_all(work, ec);
   fs::remove(out_path, ec);
   fs::remove(err_path, ec);
-  if (ok) std::cout << "transcript ok: " << case_dir.filename().string() << "\n";
+  return true;
+}
+
+// Compares the run with the case's expected files; true when all agree.
+bool compare_run(const Case& c, const Run& r) {
+  bool ok = true;
+  if (c.device.empty()) ok &= compare("standard output", read_or_empty(c.dir / "stdout"), r.out);
+  ok &= compare("standard error", read_or_empty(c.dir / "stderr"), r.err);
+  std::string want_status = read_or_empty(c.dir / "status");
+  if (want_status.empty()) want_status = "0\n";
+  ok &= compare("exit status", want_status, r.status_text);
+  for (auto& [name, path] : c.out_files) {
+    const auto it = r.left.find(name);
+    if (it == r.left.end()) {
+      std::cout << "MISSING file " << name << "\n";
+      ok = false;
+    } else {
+      ok &= compare("file " + name, read_or_empty(path), it->second);
+    }
+  }
+  for (auto& [name, data] : r.left) {
+    if (c.out_files.count(name) != 0) continue;
+    auto in_it = c.in_files.find(name);
+    if (in_it == c.in_files.end()) {
+      std::cout << "UNEXPECTED file " << name << " written by the run\n";
+      ok = false;
+    } else {
+      ok &= compare("input file " + name + " (must stay unchanged)", read_or_empty(in_it->second), data);
+    }
+  }
+  for (auto& [name, path] : c.in_files) {
+    const bool to_go = std::find(c.removed.begin(), c.removed.end(), name) != c.removed.end();
+    if (to_go && r.left.count(name) != 0) {
+      std::cout << "KEPT input file " << name << ", which the run must remove\n";
+      ok = false;
+    } else if (!to_go && r.left.count(name) == 0 && c.out_files.count(name) == 0) {
+      std::cout << "REMOVED input file " << name << "\n";
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+// Writes what the run left as the case's expected files (a draft, to be
+// checked line by line against the text).
+void update_case(const Case& c, const Run& r) {
+  if (c.device.empty()) write_file(c.dir / "stdout", r.out);
+  write_file(c.dir / "stderr", r.err);
+  write_file(c.dir / "status", r.status_text);
+  for (auto& [name, data] : r.left) {
+    auto in_it = c.in_files.find(name);
+    if (in_it != c.in_files.end() && read_or_empty(in_it->second) == data) continue;
+    write_file(c.dir / "out" / name, data);
+  }
+  std::cout << "updated " << c.dir.string() << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::cerr << "usage: transcript_runner PROGRAM CASE_DIR [--update]\n";
+    return 2;
+  }
+  const fs::path program = fs::absolute(argv[1]);
+  const bool update = argc > 3 && std::string(argv[3]) == "--update";
+  Case c;
+  if (!read_case(fs::absolute(argv[2]), c)) return 2;
+  Run r;
+  if (!run_case(program, c, r)) return 2;
+  bool ok = r.ended;
+  if (ok && update) {
+    update_case(c, r);
+  } else if (ok) {
+    ok = compare_run(c, r);
+  }
+  if (ok) std::cout << "transcript ok: " << c.dir.filename().string() << "\n";
   return ok ? 0 : 1;
 }
