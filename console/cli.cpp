@@ -42,7 +42,14 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& a = args[k];
     if (options_ended || a.size() <= 1 || a[0] != '-') {
-      if (line.operand.empty()) return "unknown argument " + quoted(a);
+      if (line.operand.empty()) {
+        std::string message = "unknown argument " + quoted(a);
+        if (!line.reads_stdin.empty() && !a.empty() && a != "-") {
+          const std::string program(line.reads_stdin);
+          message += " (" + program + " reads standard input: " + program + " < " + a + ")";
+        }
+        return message;
+      }
       if (line.operand_value)
         return "a second " + std::string(line.operand) + " " + quoted(a) + " (one only, " +
                quoted(*line.operand_value) + " already)";

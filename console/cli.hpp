@@ -57,6 +57,10 @@ struct CommandLine {
   // file"); empty where the program takes none.
   std::string_view operand = {};
   std::optional<std::string> operand_value = {};
+  // Where the program takes no operand and reads its input from standard
+  // input: its name, so that the refusal of a file name says how to give
+  // the file ("tabsolve < FILE").
+  std::string_view reads_stdin = {};
 };
 
 // Reads `args` (without the program name) into `line`: options in any

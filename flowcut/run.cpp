@@ -26,7 +26,7 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   std::array<console::Option, 2> options{
       {{.name = "--picture", .kind = console::OptionKind::kName, .what = "a file name"},
        {.name = "--frames", .kind = console::OptionKind::kName, .what = "a folder name"}}};
-  console::CommandLine line{.options = options};
+  console::CommandLine line{.options = options, .reads_stdin = "flowcut"};
   const std::string wrong = console::parse_command_line(rest, line);
   if (!wrong.empty()) return console::command_line_error(err, "flowcut", wrong);
   const console::LanguageScope language(console::run_language_of(lang));

@@ -17,7 +17,7 @@ std::string parse_document_options(const std::vector<std::string>& args, Documen
       {{.name = "--html", .kind = console::OptionKind::kName, .what = "a file name"},
        {.name = "--latex", .kind = console::OptionKind::kName, .what = "a file name"},
        {.name = "--names", .kind = console::OptionKind::kName, .what = "a file name"}}};
-  console::CommandLine line{.options = names};
+  console::CommandLine line{.options = names, .reads_stdin = "tabsolve"};
   std::string wrong = console::parse_command_line(args, line);
   if (!wrong.empty()) return wrong;
   // Both documents in one file would leave neither readable.

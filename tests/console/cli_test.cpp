@@ -88,6 +88,32 @@ TEST(CommandLine, NameOptionsTakeTheirNamesOrTellWhatIsWrong) {
   }
 }
 
+// A program that reads standard input and takes no operand refuses a file
+// name with how to give the file; an option, "-" and an empty argument get
+// the plain refusal.
+TEST(CommandLine, AFileNameIsRefusedWithHowToGiveIt) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string wrong;
+  };
+  const Case cases[] = {
+      {{"problem.txt"}, "unknown argument 'problem.txt' (prog reads standard input: prog < problem.txt)"},
+      {{"--a", "x", "net.txt"}, "unknown argument 'net.txt' (prog reads standard input: prog < net.txt)"},
+      {{"./in put"}, "unknown argument './in put' (prog reads standard input: prog < ./in put)"},
+      {{"-"}, "unknown argument '-'"},
+      {{""}, "unknown argument ''"},
+      {{"--c"}, "unknown argument '--c'"},
+  };
+  for (const Case& c : cases) {
+    std::array<console::Option, 1> options{
+        {{.name = "--a", .kind = console::OptionKind::kName, .what = "a file"}}};
+    console::CommandLine line{.options = options, .reads_stdin = "prog"};
+    std::string shown;
+    for (const auto& a : c.args) shown += a + " ";
+    EXPECT_EQ(console::parse_command_line(c.args, line), c.wrong) << shown;
+  }
+}
+
 // Flags, a choice among formats, a name option with a short alias, and the
 // one operand.
 TEST(CommandLine, FlagsChoicesAndTheOperand) {
