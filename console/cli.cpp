@@ -38,6 +38,7 @@ std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 std::string parse_command_line(const std::vector<std::string>& args, CommandLine& line) {
   const Option* choice = nullptr;
+  std::string choice_word;  // as typed, for the message
   bool options_ended = false;
   for (std::size_t k = 0; k < args.size(); ++k) {
     const std::string& a = args[k];
@@ -76,8 +77,9 @@ std::string parse_command_line(const std::vector<std::string>& args, CommandLine
       case OptionKind::kFlag: break;
       case OptionKind::kChoice:
         if (choice != nullptr && choice != o)
-          return "options " + quoted(choice->name) + " and " + quoted(o->name) + " name two formats";
+          return "options " + quoted(choice_word) + " and " + quoted(a) + " name two formats";
         choice = o;
+        choice_word = a;
         break;
       case OptionKind::kName: {
         const std::string what = "option " + quoted(o->name) + " ";

@@ -48,10 +48,11 @@ std::string start_text(const Problem& p, const Start& start) {
 }
 
 // The model, the file and how tabsolve starts.
-std::string heading(const Model& m, const Problem& p, const Start& start, bool cuts, const std::string& path,
-                    Format format) {
+std::string heading(const Model& m, const Problem& p, const Start& start, bool cuts,
+                    const ModelSource& source) {
+  const std::string data = source.data ? " with the data of " + *source.data : "";
   return "lp2tab legend: model " + (m.name.empty() ? std::string("(no name)") : m.name) + ", read from " +
-         path + " (" + std::string(format_name(format)) + ")\n" +
+         source.path + data + " (" + std::string(format_name(source.format)) + ")\n" +
          "tabsolve problem: N = " + std::to_string(p.columns.size()) +
          " columns, M = " + std::to_string(p.rows.size()) + " rows; " + start_text(p, start) +
          "; cut question answered " + (cuts ? "S" : "N") + "\n";
@@ -134,8 +135,8 @@ std::string notes_section(const Model& m, const Problem& p) {
 }  // namespace
 
 std::string legend_text(const Model& m, const Problem& p, const Start& start, bool cuts,
-                        const std::string& path, Format format) {
-  return heading(m, p, start, cuts, path, format) + columns_section(m, p) + rows_section(m, p) +
+                        const ModelSource& source) {
+  return heading(m, p, start, cuts, source) + columns_section(m, p) + rows_section(m, p) +
          objective_section(m, p) + variables_section(m, p) + notes_section(m, p);
 }
 

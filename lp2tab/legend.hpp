@@ -16,6 +16,6 @@ namespace lp2tab {
 // read "  NAME = EXPRESSION", the expression a sum of "z" or "xj" terms
 // with signs and a constant last, such as "-x2 + 30" or "-z + 3".
 std::string legend_text(const Model& m, const Problem& p, const Start& start, bool cuts,
-                        const std::string& path, Format format);
+                        const ModelSource& source);
 
 }  // namespace lp2tab

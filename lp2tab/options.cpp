@@ -11,11 +11,13 @@ namespace lp2tab {
 
 std::string parse_options(const std::vector<std::string>& args, Options& o) {
   using console::OptionKind;
-  // The formats first, in the order of Format.
-  std::array<console::Option, 6> table{{
+  // The formats first, in the order of Format, spelled as glpsol spells them.
+  std::array<console::Option, 8> table{{
       {.name = "--mps", .kind = OptionKind::kChoice},
       {.name = "--freemps", .kind = OptionKind::kChoice},
-      {.name = "--cplex", .kind = OptionKind::kChoice},
+      {.name = "--cplex", .kind = OptionKind::kChoice, .alias = "--lp"},
+      {.name = "--math", .kind = OptionKind::kChoice, .alias = "-m"},
+      {.name = "--data", .kind = OptionKind::kName, .what = "a file name", .alias = "-d"},
       {.name = "--dual", .kind = OptionKind::kFlag},
       {.name = "--gomory", .kind = OptionKind::kFlag},
       {.name = "--legend", .kind = OptionKind::kName, .what = "a file name"},
@@ -23,15 +25,22 @@ std::string parse_options(const std::vector<std::string>& args, Options& o) {
   console::CommandLine line{.options = table, .operand = "model file"};
   const std::string wrong = console::parse_command_line(args, line);
   if (!wrong.empty()) return wrong;
-  if (table[1].given) o.format = Format::kFreeMps;
-  if (table[2].given) o.format = Format::kCplexLp;
-  o.dual = table[3].given;
-  o.gomory = table[4].given;
-  o.legend = std::move(table[5].value);
-  o.path = std::move(*line.operand_value);
-  // The legend would replace the model it describes.
-  if (o.legend && console::same_file(*o.legend, o.path))
-    return "option '--legend' names the model file '" + o.path + "'";
+  for (const Format f : {Format::kFreeMps, Format::kCplexLp, Format::kMathProg}) {
+    if (table[static_cast<std::size_t>(f)].given) o.source.format = f;
+  }
+  o.source.data = std::move(table[4].value);
+  o.dual = table[5].given;
+  o.gomory = table[6].given;
+  o.legend = std::move(table[7].value);
+  o.source.path = std::move(*line.operand_value);
+  if (o.source.data && o.source.format != Format::kMathProg)
+    return "option '--data' names the data of a MathProg model, and '--math' is not given";
+  // The legend would replace the model it describes, or its data.
+  const std::string& path = o.source.path;
+  if (o.legend && console::same_file(*o.legend, path))
+    return "option '--legend' names the model file '" + path + "'";
+  if (o.legend && o.source.data && console::same_file(*o.legend, *o.source.data))
+    return "option '--legend' names the data file '" + *o.source.data + "'";
   return {};
 }
 

@@ -10,8 +10,7 @@
 namespace lp2tab {
 
 struct Options {
-  std::string path;
-  Format format = Format::kFixedMps;
+  ModelSource source;                 // the model file, --mps ... --math, --data FILE
   bool dual = false;                  // --dual
   bool gomory = false;                // --gomory
   std::optional<std::string> legend;  // --legend FILE: the legend there, not on standard error

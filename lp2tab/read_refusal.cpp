@@ -160,6 +160,23 @@ std::string converter_record_reason(const std::string& message, const std::strin
   return "";
 }
 
+// The translator's lines that tell how far it went.
+bool progress_line(std::string_view l) {
+  return l.starts_with("Reading model section from ") || l.starts_with("Reading data section from ") ||
+         l.ends_with(" lines were read") || l.ends_with(" line was read") || l.starts_with("Generating ") ||
+         l == "Model has been successfully generated" ||
+         l.starts_with("Model has been successfully processed");
+}
+
+// A line of the MathProg translator's that says what went wrong: none of
+// its progress lines, and its context (the tokens read before the error)
+// where there is one.
+bool translator_message(Format format, std::string_view l) {
+  if (format != Format::kMathProg || progress_line(l)) return false;
+  if (l.starts_with("Context:")) return l.find_first_not_of(' ', 8) != std::string_view::npos;
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -170,16 +187,24 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-std::string refusal_text(const std::string& path, Format format, const std::string& said) {
-  std::string text = "cannot read '" + path + "' as a " + std::string(format_name(format)) + " file:";
+std::string refusal_text(const ModelSource& source, const std::string& said) {
+  const std::string& path = source.path;
+  std::string text = "cannot read '" + path + "' as a " + std::string(format_name(source.format)) + " file:";
   std::vector<std::string> shown;
   std::optional<long> line;
+  std::string named;  // the file of that line: the model's, or a MathProg model's data file
   std::string error;
   for (const std::string& l : lines_of(said)) {
-    const std::optional<long> n = message_line(l, path);
-    if (n || l.starts_with("Unable to open")) shown.push_back(l);
+    std::optional<long> n = message_line(l, path);
+    std::string file = path;
+    if (!n && source.data) {
+      n = message_line(l, *source.data);
+      file = *source.data;
+    }
+    if (n || l.starts_with("Unable to open") || translator_message(source.format, l)) shown.push_back(l);
     if (n && !line && l.find(": warning: ") == std::string::npos) {
       line = n;
+      named = file;
       error = l;
     }
   }
@@ -190,7 +215,7 @@ std::string refusal_text(const std::string& path, Format format, const std::stri
   }
   for (const std::string& l : shown) text += "\n  " + visible(l);
   if (line) {
-    if (const std::optional<std::string> record = file_line(path, *line, 80)) {
+    if (const std::optional<std::string> record = file_line(named, *line, 80)) {
       text += "\n  line " + std::to_string(*line) + " reads '" + visible(*record) + "'";
       const std::string reason = converter_record_reason(error, *record);
       if (!reason.empty()) text += ":\n  " + reason;
@@ -202,8 +227,8 @@ std::string refusal_text(const std::string& path, Format format, const std::stri
 // GLPK's message when it stopped on a check of its own: the line before
 // "Error detected in file ...", which names GLPK's source and not the
 // model.
-std::string stopped_text(const std::string& path, Format format, const std::string& said) {
-  std::string text = "cannot read '" + path + "' as a " + std::string(format_name(format)) +
+std::string stopped_text(const ModelSource& source, const std::string& said) {
+  std::string text = "cannot read '" + source.path + "' as a " + std::string(format_name(source.format)) +
                      " file: GLPK's reader stopped on a check of its own";
   const std::vector<std::string> lines = lines_of(said);
   for (std::size_t k = 1; k < lines.size(); ++k) {

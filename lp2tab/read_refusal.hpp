@@ -12,15 +12,16 @@ namespace lp2tab {
 // The lines of GLPK's caught output.
 std::vector<std::string> lines_of(const std::string& text);
 
-// The refusal of `path` after the reader of `format` refused it, having
-// said `said`: GLPK's messages that name the file, the line the first
+// The refusal of the model of `source` after GLPK's reader refused it,
+// having said `said`: GLPK's messages that name the file (for MathProg
+// the model's or the data file, and the translator's context), the line the first
 // error names (read again from a regular file only, decompressed for a
 // ".gz" name, control bytes shown as \xHH), and the reason for the records
 // of the model converter that no reader takes.
-std::string refusal_text(const std::string& path, Format format, const std::string& said);
+std::string refusal_text(const ModelSource& source, const std::string& said);
 
-// The refusal of `path` when GLPK stopped on a check of its own, with
+// The refusal of the model of `source` when GLPK stopped on a check of its own, with
 // GLPK's message.
-std::string stopped_text(const std::string& path, Format format, const std::string& said);
+std::string stopped_text(const ModelSource& source, const std::string& said);
 
 }  // namespace lp2tab

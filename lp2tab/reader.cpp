@@ -2,9 +2,14 @@
 #include "lp2tab/reader.hpp"
 
 #include <glpk.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -71,6 +76,45 @@ struct Escape {
 
 void leave_glpk(void* info) { std::longjmp(static_cast<Escape*>(info)->to, 1); }
 
+// A MathProg model's display and printf output: GLPK's translator writes
+// it into a file of its own, read after the generation.
+class DisplayFile {
+ public:
+  DisplayFile() {
+    const char* tmp = std::getenv("TMPDIR");
+    name_ = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/lp2tab-display.XXXXXX";
+    const int fd = ::mkstemp(name_.data());
+    if (fd < 0)
+      refuse("cannot create a temporary file for the model's display output in '" +
+             name_.substr(0, name_.rfind('/')) + "'");
+    ::close(fd);
+  }
+  ~DisplayFile() { std::remove(name_.c_str()); }
+  DisplayFile(const DisplayFile&) = delete;
+  DisplayFile& operator=(const DisplayFile&) = delete;
+  const char* name() const { return name_.c_str(); }
+  std::string text() const {
+    std::ifstream f(name_, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+
+ private:
+  std::string name_;
+};
+
+// GLPK's MathProg translator, its steps as glpsol takes them: the model
+// (passing over its data section when a data file is given), the data, the
+// generation, the problem built; 0 when every step went through.
+int translate(glp_prob* P, const char* path, const char* data, const char* display) {
+  glp_tran* tran = glp_mpl_alloc_wksp();
+  int status = glp_mpl_read_model(tran, path, data != nullptr ? 1 : 0);
+  if (status == 0 && data != nullptr) status = glp_mpl_read_data(tran, data);
+  if (status == 0) status = glp_mpl_generate(tran, display);
+  if (status == 0) glp_mpl_build_prob(tran, P);
+  glp_mpl_free_wksp(tran);
+  return status;
+}
+
 // Runs the reader of `format` on P. When an input fails one of GLPK's own
 // checks (two bound records of some types for one column fail an
 // assertion), GLPK writes its message and calls the error hook, and would
@@ -78,19 +122,34 @@ void leave_glpk(void* info) { std::longjmp(static_cast<Escape*>(info)->to, 1); }
 // and glp_free_env frees all GLPK holds, P included, the way GLPK's manual
 // gives for leaving an error. Only GLPK's C frames lie between the setjmp
 // and the longjmp, and nothing here has a destructor.
-ReadEnd guarded_read(glp_prob* P, Format format, const char* path) {
+ReadEnd guarded_read(glp_prob* P, Format format, const char* path, const char* data, const char* display) {
   Escape escape;
   glp_error_hook(&leave_glpk, &escape);
   if (setjmp(escape.to) != 0) {
     glp_free_env();
     return ReadEnd::kStopped;
   }
-  const int status =
-      format == Format::kCplexLp
-          ? glp_read_lp(P, nullptr, path)
-          : glp_read_mps(P, format == Format::kFixedMps ? GLP_MPS_DECK : GLP_MPS_FILE, nullptr, path);
+  int status = 0;
+  switch (format) {
+    case Format::kFixedMps: status = glp_read_mps(P, GLP_MPS_DECK, nullptr, path); break;
+    case Format::kFreeMps: status = glp_read_mps(P, GLP_MPS_FILE, nullptr, path); break;
+    case Format::kCplexLp: status = glp_read_lp(P, nullptr, path); break;
+    case Format::kMathProg: status = translate(P, path, data, display); break;
+  }
   glp_error_hook(nullptr, nullptr);
   return status == 0 ? ReadEnd::kRead : ReadEnd::kRefused;
+}
+
+// GLPK's translator puts the objective in the problem as its first row,
+// free, besides its costs; MPS files name it once, as the objective alone.
+void drop_objective_row(glp_prob* P) {
+  const char* objective = glp_get_obj_name(P);
+  const char* first = glp_get_num_rows(P) >= 1 ? glp_get_row_name(P, 1) : nullptr;
+  if (objective == nullptr || first == nullptr || std::string_view(objective) != first ||
+      glp_get_row_type(P, 1) != GLP_FR)
+    return;
+  const int rows[] = {0, 1};  // GLPK counts from 1
+  glp_del_rows(P, 1, rows);
 }
 
 // The size of the conversion of P, counted on GLPK's own tables before
@@ -207,24 +266,36 @@ std::string_view format_name(Format format) {
     case Format::kFixedMps: return "fixed MPS";
     case Format::kFreeMps: return "free MPS";
     case Format::kCplexLp: return "CPLEX LP";
+    case Format::kMathProg: return "MathProg";
   }
   return "";
 }
 
-Model read_model(const std::string& path, Format format) {
+Model read_model(const ModelSource& source, std::ostream& display) {
+  const std::string& path = source.path;
+  const Format format = source.format;
   GlpkProblem P;
   std::string said;
   ReadEnd end = ReadEnd::kRead;
   {
+    std::optional<DisplayFile> shown;
+    if (format == Format::kMathProg) shown.emplace();
     CaughtOutput caught;
-    end = guarded_read(P.get(), format, path.c_str());
+    end = guarded_read(P.get(), format, path.c_str(), source.data ? source.data->c_str() : nullptr,
+                       shown ? shown->name() : nullptr);
     said = caught.text();
+    if (shown) {
+      // lp2tab's own lines begin on a line of their own.
+      const std::string text = shown->text();
+      display << text << (text.empty() || text.back() == '\n' ? "" : "\n") << std::flush;
+    }
   }
   if (end == ReadEnd::kStopped) {
     P.forget();
-    refuse(stopped_text(path, format, said));
+    refuse(stopped_text(source, said));
   }
-  if (end == ReadEnd::kRefused) refuse(refusal_text(path, format, said));
+  if (end == ReadEnd::kRefused) refuse(refusal_text(source, said));
+  if (format == Format::kMathProg) drop_objective_row(P.get());
   check_size(converted_size(P.get()));
   Model m = model_of(P.get());
   for (const std::string& l : lines_of(said)) {
@@ -232,7 +303,7 @@ Model read_model(const std::string& path, Format format) {
     // The MPS reader removes every free row, the objective's own included:
     // more than one means further free rows that no one will see.
     const std::size_t at = l.find(" free rows were removed");
-    if (at != std::string::npos && format != Format::kCplexLp) {
+    if (at != std::string::npos && (format == Format::kFixedMps || format == Format::kFreeMps)) {
       const std::string count = l.substr(0, at);
       m.reader_notes.push_back("the file has " + count + " free rows: the first (" + m.objective +
                                ") is the objective, the others are left out");

@@ -19,12 +19,12 @@ namespace {
 // Every check comes before the first byte is written, and the legend file
 // before the dialogue: a refused run leaves standard output empty.
 void convert_and_write(const Options& o, std::ostream& out, std::ostream& err) {
-  const Model model = read_model(o.path, o.format);
+  const Model model = read_model(o.source, err);
   const Problem problem = convert(model);
   const Start start = choose_start(model, problem, o.dual);
   check_capacity(problem, start);
   if (o.gomory) check_cuts(model, problem);
-  const std::string legend = legend_text(model, problem, start, o.gomory, o.path, o.format);
+  const std::string legend = legend_text(model, problem, start, o.gomory, o.source);
   const std::string answers = dialogue_text(problem, start, o.gomory);
   if (o.legend) {
     try {

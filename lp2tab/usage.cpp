@@ -4,8 +4,8 @@
 namespace lp2tab {
 
 std::string_view usage() {
-  return "Usage: lp2tab [--mps | --freemps | --cplex] [--dual] [--gomory]\n"
-         "              [--legend FILE] MODEL-FILE\n"
+  return "Usage: lp2tab [--mps | --freemps | --cplex | --math [--data DATA]]\n"
+         "              [--dual] [--gomory] [--legend FILE] MODEL-FILE\n"
          "       lp2tab --help | --version\n"
          "\n"
          "Reads a linear program and writes on standard output the answers of a\n"
@@ -19,7 +19,11 @@ std::string_view usage() {
          "\n"
          "  --mps           MODEL-FILE is a fixed MPS file, as modconv writes (default)\n"
          "  --freemps       MODEL-FILE is a free MPS file\n"
-         "  --cplex         MODEL-FILE is in the CPLEX LP format\n"
+         "  --cplex, --lp   MODEL-FILE is in the CPLEX LP format\n"
+         "  -m, --math      MODEL-FILE is a model in GLPK's MathProg language; its\n"
+         "                  display and printf output goes to standard error\n"
+         "  -d, --data DATA the MathProg model's data (its own data section is then\n"
+         "                  passed over)\n"
          "  --dual          the dual method from the slack basis; refused unless\n"
          "                  every row has a slack column and every cost is >= 0\n"
          "  --gomory        answer S to the cut question; refused unless every\n"

@@ -126,6 +126,7 @@ TEST(CommandLine, FlagsChoicesAndTheOperand) {
       {{"m.mps"}, "", "FILE=m.mps"},
       {{"--flag", "--two", "m.mps"}, "", "--two --flag FILE=m.mps"},
       {{"--one", "--one", "m.mps"}, "", "--one FILE=m.mps"},  // the same choice twice
+      {{"-1", "--one", "m.mps"}, "", "--one FILE=m.mps"},     // in both spellings
       {{"--flag", "--flag", "m.mps"}, "", "--flag FILE=m.mps"},
       {{"-"}, "", "FILE=-"},  // "-" alone is no option
       {{"--", "-x"}, "", "FILE=-x"},
@@ -134,6 +135,7 @@ TEST(CommandLine, FlagsChoicesAndTheOperand) {
       {{"m", "--data=d.dat"}, "", "--data FILE=m"},
       {{"--one", "--two", "m"}, "options '--one' and '--two' name two formats", ""},
       {{"--two", "m", "--one"}, "options '--two' and '--one' name two formats", ""},
+      {{"--two", "m", "-1"}, "options '--two' and '-1' name two formats", ""},
       {{"--flag=1", "m"}, "unknown argument '--flag=1'", ""},
       {{"-x", "m"}, "unknown argument '-x'", ""},
       {{"a", "b"}, "a second model file 'b' (one only, 'a' already)", ""},
@@ -147,7 +149,7 @@ TEST(CommandLine, FlagsChoicesAndTheOperand) {
   };
   for (const Case& c : cases) {
     std::array<console::Option, 4> options{
-        {{.name = "--one", .kind = console::OptionKind::kChoice},
+        {{.name = "--one", .kind = console::OptionKind::kChoice, .alias = "-1"},
          {.name = "--two", .kind = console::OptionKind::kChoice},
          {.name = "--flag", .kind = console::OptionKind::kFlag},
          {.name = "--data", .kind = console::OptionKind::kName, .what = "a data file name", .alias = "-d"}}};

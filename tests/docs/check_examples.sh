@@ -25,13 +25,16 @@ fail() {
   failed=1
 }
 
-# How each example runs: a model (modconv's notation, or the CPLEX LP
-# format with lp2tab's options), a tabsolve dialogue, or a flowcut network.
+# How each example runs: a model (modconv's notation, the CPLEX LP format
+# or GLPK's modelling language, with lp2tab's options), a tabsolve
+# dialogue, or a flowcut network.
 examples=(
   "production.lp        model"
   "diet.lp              model"
   "transport.lp         model"
   "integer-cplex.lp     cplex --gomory"
+  "production.mod       math --data production.dat"
+  "transport.mod        math"
   "production.txt       dialogue"
   "tabsolve-gomory.txt  dialogue"
   "flowcut-backward.txt network"
@@ -104,6 +107,18 @@ for row in "${examples[@]}"; do
       ends_with_stop "$file" "$work/run"
       check_tableau "$file" "$work/run" 1
       ;;
+    math)
+      # In the folder of the examples, where a data file is named.
+      # shellcheck disable=SC2086 # the options are words
+      (cd "$src/examples" && "$glpsol" --math "$file" $options -o "$work/solution" >/dev/null) ||
+        fail "$file: glpsol failed"
+      check_glpsol "$file" "$work/solution"
+      # shellcheck disable=SC2086
+      (cd "$src/examples" && "$lp2tab" --math "$file" $options 2>/dev/null) | "$tabsolve" >"$work/run" ||
+        fail "$file: the pipeline failed"
+      ends_with_stop "$file" "$work/run"
+      check_tableau "$file" "$work/run" 1
+      ;;
     dialogue)
       "$tabsolve" <"$path" >"$work/run" || fail "$file: tabsolve failed"
       ends_with_stop "$file" "$work/run"
@@ -126,10 +141,11 @@ done
 # Every example in the folder is in the table above, but for the example of
 # modconv's notation (which its manual page quotes whole, so it carries no
 # comment; check_example.sh and check_pipeline.sh check its results), its
-# MPS file and the pipeline script.
+# MPS file, the pipeline script and the data file of a MathProg model (run
+# with its model).
 for path in "$src"/examples/*; do
   file=${path##*/}
-  case $file in example.lp | *.mps | *.sh) continue ;; esac
+  case $file in example.lp | *.mps | *.sh | *.dat) continue ;; esac
   printf '%s\n' "${examples[@]}" | grep -q "^$file " || fail "examples/$file is not run by this check"
 done
 

@@ -1,12 +1,13 @@
 // Fuzz target: one whole lp2tab run with the bytes as its model file, then
 // tabsolve's run on the dialogue lp2tab wrote. The first byte chooses the
 // command line: the format (fixed MPS, free MPS, CPLEX LP, or fixed MPS in a
-// ".gz" file, the rest of the bytes compressed), --dual, --gomory and
-// --legend FILE; the rest is the model.
+// ".gz" file, the rest of the bytes compressed; or a MathProg model),
+// --dual, --gomory and --legend FILE; the rest is the model.
 //
 // Besides the sanitizers, every run is held to lp2tab's promises:
 // - the exit status is 0 (the dialogue written) or 1 (a refusal: standard
-//   output empty, one message on standard error after "lp2tab: ");
+//   output empty, one message on standard error after "lp2tab: ", after
+//   a MathProg model's display output);
 // - after a 0 the legend is on standard error, or in its file with standard
 //   error empty, and tabsolve's run on the dialogue ends with a stop
 //   (status 0, standard error empty). Its standard output takes at most
@@ -73,7 +74,7 @@ const std::string& work_dir() {
     if (d == nullptr) broken("no temporary directory");
     auto* path = new std::string(d);
     std::atexit([] {
-      for (const char* name : {"/model.mps", "/model.lp", "/model.mps.gz", "/legend.txt"})
+      for (const char* name : {"/model.mps", "/model.lp", "/model.mps.gz", "/model.mod", "/legend.txt"})
         std::remove((work_dir() + name).c_str());
       std::remove(work_dir().c_str());
     });
@@ -83,6 +84,14 @@ const std::string& work_dir() {
 }
 
 bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+// Standard error from its first line that begins with `text`: a MathProg
+// model's display output comes first, and may be anything.
+std::string_view after_display(std::string_view e, bool math, std::string_view text) {
+  if (!math || starts_with(e, text)) return e;
+  const std::size_t at = e.find("\n" + std::string(text));
+  return at == std::string_view::npos ? std::string_view() : e.substr(at + 1);
+}
 
 }  // namespace
 
@@ -109,7 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     default: path = work_dir() + "/model.mps.gz"; break;
   }
-  if ((choice & 3U) == 3U) {
+  const bool math = (choice & 32U) != 0;
+  if (math) {
+    path = work_dir() + "/model.mod";
+    args = {"--math"};
+  }
+  if ((choice & 3U) == 3U && !math) {
     gzFile gz = gzopen(path.c_str(), "wb");
     if (gz == nullptr) broken("cannot write the model file");
     if (!model.empty()) gzwrite(gz, model.data(), static_cast<unsigned>(model.size()));
@@ -133,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string e = err.str();
   if (status == 1) {
     if (!dialogue.empty()) broken("a refusal wrote on standard output");
-    if (!starts_with(e, "lp2tab: ") || e.back() != '\n')
+    if (!starts_with(after_display(e, math, "lp2tab: "), "lp2tab: ") || e.back() != '\n')
       broken("a refusal left no message on standard error");
     return 0;
   }
@@ -142,8 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (legend_file) {
     std::ifstream f(legend, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (!e.empty() || !starts_with(text, "lp2tab legend: ")) broken("the legend is not in its file alone");
-  } else if (!starts_with(e, "lp2tab legend: ")) {
+    if (!after_display(e, math, "lp2tab legend: ").empty() || !starts_with(text, "lp2tab legend: "))
+      broken("the legend is not in its file alone");
+  } else if (!starts_with(after_display(e, math, "lp2tab legend: "), "lp2tab legend: ")) {
     broken("the legend is not on standard error");
   }
 

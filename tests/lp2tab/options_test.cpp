@@ -25,6 +25,13 @@ TEST(Lp2tabOptions, ARefusedCommandLineSaysWhy) {
       {{"a.mps", "b.mps"}, "a second model file 'b.mps' (one only, 'a.mps' already)"},
       {{"--mps", "--cplex", "model.lp"}, "options '--mps' and '--cplex' name two formats"},
       {{"--dual=yes", "model.mps"}, "unknown argument '--dual=yes'"},
+      {{"--lp", "--freemps", "model.lp"}, "options '--lp' and '--freemps' name two formats"},
+      {{"-m", "--cplex", "model.mod"}, "options '-m' and '--cplex' name two formats"},
+      {{"--data", "d.dat", "model.mod"},
+       "option '--data' names the data of a MathProg model, and '--math' is not given"},
+      {{"--math", "-d", "model.mod"}, "no model file named"},  // model.mod is the data file
+      {{"--math", "--legend", "d.dat", "-d", "./d.dat", "model.mod"},
+       "option '--legend' names the data file './d.dat'"},
   };
   for (const Case& c : cases) {
     std::istringstream in;
