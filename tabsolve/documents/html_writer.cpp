@@ -155,8 +155,10 @@ class HtmlMarkup final : public Markup {
     T_ = &texts;
     names_ = &names;
     const std::string_view title = names.title.empty() ? texts.title : std::string_view(names.title);
+    out += "<!DOCTYPE html>\n<html lang=\"";
+    out += texts.language;
     out +=
-        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
     escaped(out, title);
     out += "</title>\n";

@@ -5,8 +5,10 @@
 // arrays that repeat the column names. The tableaux of one run of the
 // simplex procedure share their column widths, so that they line up.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "tabsolve/documents/document.hpp"
 #include "tabsolve/documents/names.hpp"
@@ -56,9 +58,38 @@ constexpr std::int32_t kRowsPerArray = 22;
 
 // `open_quote`: whether the next '"' opens a quotation, kept over the
 // pieces of a paragraph.
+// The letters and marks beyond ASCII of the documents' texts (the Italian
+// accents), as LaTeX writes them without a package for the input's coding.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kBeyondAscii{{
+    {"à", "\\`a"},
+    {"è", "\\`e"},
+    {"é", "\\'e"},
+    {"ì", "\\`\\i{}"},
+    {"ò", "\\`o"},
+    {"ù", "\\`u"},
+    {"È", "\\`E"},
+    {"…", "\\ldots{}"},
+}};
+
+// The LaTeX of the character that begins `s`, beyond ASCII, and its
+// length in bytes; "?" and 1 for one the texts do not use.
+std::pair<std::string_view, std::size_t> beyond_ascii(std::string_view s) {
+  for (const auto& [utf8, latex] : kBeyondAscii) {
+    if (s.starts_with(utf8)) return {latex, utf8.size()};
+  }
+  return {"?", 1};
+}
+
 void escaped(std::string& out, std::string_view s, bool& open_quote) {
-  for (const char c : s) {
+  for (std::size_t k = 0; k < s.size(); ++k) {
+    const char c = s[k];
     const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x80) {
+      const auto [latex, length] = beyond_ascii(s.substr(k));
+      out += latex;
+      k += length - 1;
+      continue;
+    }
     switch (c) {
       case '\\': out += "\\textbackslash{}"; break;
       case '{':
@@ -80,7 +111,7 @@ void escaped(std::string& out, std::string_view s, bool& open_quote) {
         out += open_quote ? "``" : "''";
         open_quote = !open_quote;
         break;
-      default: out += u < 0x20 || u >= 0x7f ? '?' : c;
+      default: out += u < 0x20 || u == 0x7f ? '?' : c;
     }
   }
 }

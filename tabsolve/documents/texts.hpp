@@ -1,13 +1,18 @@
-// tabsolve: every text of the documents, by name, in one table. A text with
-// "{}" has pieces put in its places (variables, numbers, row numbers), in
-// order; a document in another language is another table of the same names.
+// tabsolve: every text of the documents, by name, in one table per
+// language, the Italian beside the English. A text with "{}" has pieces put
+// in its places (variables, numbers, row numbers), in order. Each table
+// gives every field: one left out fails the build
+// (-Wmissing-field-initializers, an error with the warnings).
 #pragma once
 
 #include <string_view>
 
+#include "console/lang.hpp"
+
 namespace tabsolve {
 
 struct DocumentTexts {
+  std::string_view language;  // the document's language tag: "en", "it"
   std::string_view title;
   std::string_view contents;
   // The problem.
@@ -81,6 +86,7 @@ struct DocumentTexts {
 };
 
 inline constexpr DocumentTexts kEnglish{
+    .language = "en",
     .title = "tabsolve run",
     .contents = "Contents",
     .the_problem = "The problem",
@@ -159,5 +165,97 @@ inline constexpr DocumentTexts kEnglish{
     .stopped_with = "The run stopped with the message \"{}\".",
     .stopped = "The run stopped.",
 };
+
+// The terms of an Italian course: tableau, base, variabile entrante e
+// uscente, simplesso primale e duale, taglio di Gomory.
+inline constexpr DocumentTexts kItalian{
+    .language = "it",
+    .title = "Esecuzione di tabsolve",
+    .contents = "Indice",
+    .the_problem = "Il problema",
+    .minimise = "Minimizzare",
+    .subject_to = "con i vincoli",
+    .no_equations = "senza equazioni.",
+    .no_variables = "Non ci sono variabili.",
+    .one_non_negative = "e {} non negativa.",
+    .all_non_negative = "e {} tutte non negative.",
+    .list_comma = ", ",
+    .list_and = " e ",
+    .list_to = ", …, ",
+    .method = "Metodo: il simplesso {}",
+    .primal = "primale",
+    .dual = "duale",
+    .after_phase1 = ", dopo una fase I sulle variabili artificiali (nessuna base iniziale data).",
+    .from_basis = ", dalla base iniziale {}",
+    .basis_rows = " (per {} in quest'ordine).",
+    .rows_1_and = "le righe 1 e {}",
+    .rows_1_to = "le righe da 1 a {}",
+    .full_stop = ".",
+    .row_named = "{} ({})",
+    .phase1 = "Fase I",
+    .phase1_one = "Ogni riga riceve una variabile artificiale, {}, che forma la base iniziale",
+    .phase1_many = "Ogni riga riceve una variabile artificiale, {} per {}, che formano la base iniziale",
+    .phase1_rest =
+        " (una riga con termine noto negativo ha prima i segni cambiati). La fase I minimizza la somma "
+        "delle variabili artificiali con il simplesso primale. Nei tableau le colonne artificiali sono "
+        "segnate con a.",
+    .phase1_no_rows =
+        "Non ci sono equazioni, quindi nessuna variabile artificiale: la fase I non ha nulla da minimizzare.",
+    .phase2 = "Fase II",
+    .phase2_after_phase1 = "L'obiettivo del problema, dalla base trovata dalla fase I",
+    .phase2_from_basis = "L'obiettivo del problema, dalla base iniziale",
+    .phase2_method = ", con il simplesso {}",
+    .phase2_artificial_one = "; la colonna artificiale {} resta nel tableau ma non può entrare in base",
+    .phase2_artificial_many =
+        "; le colonne artificiali {} restano nel tableau ma non possono entrare in base",
+    .artificial_mark = "a",
+    .tableau = "Tableau {}, {}",
+    .stage_phase1 = "fase I",
+    .stage_phase2 = "fase II",
+    .stage_cut = "dopo il taglio {}",
+    .column_row = "riga",
+    .column_basis = "base",
+    .column_value = "valore",
+    .pivot =
+        "Pivot sulla riga {}, colonna {} (elemento {}): {} è la variabile entrante, {} la variabile uscente.",
+    .optimal_primal = "Nessun costo ridotto è negativo: il tableau è ottimo.",
+    .optimal_dual = "Nessuna variabile in base è negativa: il tableau è ottimo.",
+    .unbounded_column =
+        "La colonna {} ha costo ridotto negativo e nessun elemento positivo: il problema è illimitato.",
+    .infeasible_row = "La riga {} ({} negativa) non ha elementi negativi: il problema è inammissibile.",
+    .cut = "Taglio {}",
+    .cut_from =
+        "La riga {} è la prima con un valore frazionario, {} = {}. Le parti frazionarie dei suoi "
+        "elementi danno il taglio di Gomory",
+    .cut_slack = "La sua variabile di scarto {} è la variabile in base della nuova riga {}.",
+    .cut_slack_artificial =
+        " Il suo numero è quello della prima variabile artificiale della fase I: le colonne "
+        "artificiali sono tolte quando cominciano i tagli, e le variabili di scarto dei tagli ne "
+        "prendono il posto.",
+    .dual_goes_on = "Il simplesso duale prosegue dal tableau con il taglio:",
+    .outcome = "Esito",
+    .optimal = "La soluzione ottima, dall'ultimo tableau:",
+    .integral_at_once = "La soluzione ottima è già intera:",
+    .integral_after_one = "Ogni variabile in base è intera dopo 1 taglio: la soluzione intera è",
+    .integral_after_many = "Ogni variabile in base è intera dopo {} tagli: la soluzione intera è",
+    .unbounded = "Il problema è illimitato: {} decresce senza limite al crescere di {}.",
+    .phase1_infeasible =
+        "Il problema è inammissibile: la fase I termina con la somma delle variabili artificiali "
+        "maggiore di zero.",
+    .dual_infeasible = "Il problema è inammissibile.",
+    .no_integer = "Non esiste una soluzione intera: con il taglio {} il problema è inammissibile.",
+    .redundant =
+        "L'equazione {} è ridondante: dopo la fase I la sua variabile artificiale {} è ancora in "
+        "base, e la sua riga non ha elementi diversi da 0 nelle colonne delle variabili del problema, "
+        "quindi nessuna può prenderne il posto.",
+    .runtime_error = "L'esecuzione è terminata con l'errore di esecuzione {}.",
+    .stopped_with = "L'esecuzione si è fermata con il messaggio \"{}\".",
+    .stopped = "L'esecuzione si è fermata.",
+};
+
+// The texts of the run's language.
+inline const DocumentTexts& document_texts() {
+  return console::run_language() == console::Lang::kEnglish ? kEnglish : kItalian;
+}
 
 }  // namespace tabsolve
