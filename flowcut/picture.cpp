@@ -524,9 +524,11 @@ void rank_ends(std::string& dot, const FlowState& net, std::int32_t j) {
 // statements, their order, the clusters, the sizes, the labels' boxes,
 // `constraint`) comes from the shape; a sheet only colours and words it.
 std::string render(const FlowState& net, const PictureShape& shape, const Sheet& s) {
-  std::string dot = s.final ? "// flowcut: the maximum flow and a minimum cut\n"
-                            : "// flowcut: the labels and the augmenting path of one iteration\n";
-  dot += "// Drawn by Graphviz, for example: dot -Tsvg THIS-FILE -o picture.svg\ndigraph \"flowcut\" {\n";
+  std::string dot = "// ";
+  dot += text(s.final ? Text::kFinalComment : Text::kFrameComment);
+  dot += "\n// ";
+  dot += text(Text::kDrawnBy);
+  dot += "\ndigraph \"flowcut\" {\n";
   statement(dot, "  ", "graph",
             Attrs()
                 .set("rankdir", "LR")

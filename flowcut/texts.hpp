@@ -44,6 +44,9 @@ enum class Text {
   kLegendBackward,
   kLegendFrameLabel,
   kLegendLarge,
+  kFinalComment,
+  kFrameComment,
+  kDrawnBy,
   kUsage,
   kCount
 };
@@ -103,6 +106,12 @@ inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)
      "on every arc: flow/cap before the path"},
     {Text::kLegendLarge, "archi non disegnati, senza flusso in tutto il calcolo: ",
      "arcs not drawn, without flow in the whole computation: "},
+    {Text::kFinalComment, "flowcut: il flusso massimo e un taglio minimo",
+     "flowcut: the maximum flow and a minimum cut"},
+    {Text::kFrameComment, "flowcut: le etichette e il cammino aumentante di un'iterazione",
+     "flowcut: the labels and the augmenting path of one iteration"},
+    {Text::kDrawnBy, "Si disegna con Graphviz, per esempio: dot -Tsvg QUESTO-FILE -o disegno.svg",
+     "Drawn by Graphviz, for example: dot -Tsvg THIS-FILE -o picture.svg"},
     {Text::kUsage,
      "Uso: flowcut [--lang en|it] [--picture FILE] [--frames CARTELLA]\n"
      "     flowcut [--lang en|it] --help | --version\n"
