@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "flowcut/texts.hpp"
 #include "modconv/run.hpp"
 #include "modconv/texts.hpp"
+#include "tabsolve/documents/texts.hpp"
 #include "tabsolve/run.hpp"
 #include "tabsolve/texts.hpp"
 
@@ -239,6 +241,200 @@ TEST(EnglishCases, HoldNoItalianWord) {
     for (const fs::path& en : english_cases(p.name)) {
       for (const std::string& w : words_of(read_file(en / "stdout"))) {
         EXPECT_FALSE(italian.contains(w)) << en << ": " << w;
+      }
+    }
+  }
+}
+
+// The files a case expects besides standard output, by their path in out/.
+std::vector<fs::path> out_files(const fs::path& c) {
+  std::vector<fs::path> files;
+  if (!fs::exists(c / "out")) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(c / "out")) {
+    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), c / "out"));
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Every text of a document table: the list of its fields, which must be
+// all of them (the sizes agree).
+std::vector<std::string_view> document_texts(const tabsolve::DocumentTexts& t) {
+  using T = tabsolve::DocumentTexts;
+  static constexpr std::string_view T::*kFields[] = {&T::language,
+                                                     &T::title,
+                                                     &T::contents,
+                                                     &T::the_problem,
+                                                     &T::minimise,
+                                                     &T::subject_to,
+                                                     &T::no_equations,
+                                                     &T::no_variables,
+                                                     &T::one_non_negative,
+                                                     &T::all_non_negative,
+                                                     &T::list_comma,
+                                                     &T::list_and,
+                                                     &T::list_to,
+                                                     &T::method,
+                                                     &T::primal,
+                                                     &T::dual,
+                                                     &T::after_phase1,
+                                                     &T::from_basis,
+                                                     &T::basis_rows,
+                                                     &T::rows_1_and,
+                                                     &T::rows_1_to,
+                                                     &T::full_stop,
+                                                     &T::phase1,
+                                                     &T::phase1_one,
+                                                     &T::phase1_many,
+                                                     &T::phase1_rest,
+                                                     &T::phase1_no_rows,
+                                                     &T::phase2,
+                                                     &T::phase2_after_phase1,
+                                                     &T::phase2_from_basis,
+                                                     &T::phase2_method,
+                                                     &T::phase2_artificial_one,
+                                                     &T::phase2_artificial_many,
+                                                     &T::artificial_mark,
+                                                     &T::tableau,
+                                                     &T::stage_phase1,
+                                                     &T::stage_phase2,
+                                                     &T::stage_cut,
+                                                     &T::column_row,
+                                                     &T::column_basis,
+                                                     &T::column_value,
+                                                     &T::pivot,
+                                                     &T::optimal_primal,
+                                                     &T::optimal_dual,
+                                                     &T::unbounded_column,
+                                                     &T::infeasible_row,
+                                                     &T::cut,
+                                                     &T::cut_from,
+                                                     &T::cut_slack,
+                                                     &T::cut_slack_artificial,
+                                                     &T::dual_goes_on,
+                                                     &T::outcome,
+                                                     &T::optimal,
+                                                     &T::integral_at_once,
+                                                     &T::integral_after_one,
+                                                     &T::integral_after_many,
+                                                     &T::unbounded,
+                                                     &T::phase1_infeasible,
+                                                     &T::dual_infeasible,
+                                                     &T::no_integer,
+                                                     &T::redundant,
+                                                     &T::runtime_error,
+                                                     &T::stopped_with,
+                                                     &T::stopped};
+  static_assert(sizeof(T) == std::size(kFields) * sizeof(std::string_view), "every field is listed");
+  std::vector<std::string_view> texts;
+  for (const auto field : kFields) texts.push_back(t.*field);
+  return texts;
+}
+
+std::string replaced(const std::string& text, const char* pattern, const char* by) {
+  return std::regex_replace(text, std::regex(pattern), by);
+}
+
+// The words a reader sees in a document or a picture: no markup, no style,
+// and no quoted stop message or run-time error report, which are the
+// console's in both languages.
+std::string shown_text(const fs::path& file, const std::string& bytes) {
+  const std::string ext = file.extension().string();
+  if (ext == ".html") {
+    std::string s = replaced(bytes, "<style>[\\s\\S]*</style>", " ");
+    s = replaced(s, "&quot;[^&]*&quot;", " ");
+    s = replaced(s, "errore di esecuzione [^<]*|run-time error [^<]*", " ");
+    s = replaced(s, "<[^>]*>", " ");
+    return replaced(s, "&[a-z0-9#]+;", " ");
+  }
+  if (ext == ".tex") {
+    std::string s = bytes.substr(bytes.find("\\begin{document}"));
+    s = replaced(s, "``[^']*''", " ");
+    s = replaced(s, "errore di esecuzione .*|run-time error .*", " ");
+    s = replaced(s, "\\\\(begin|end)\\{[a-z*]*\\}", " ");
+    // An accent command stands inside its word: \`e is a letter.
+    s = replaced(s, "\\\\[`'](\\\\i\\{\\}|[a-zA-Z])", "a");
+    return replaced(s, "\\\\[a-zA-Z]+", " ");
+  }
+  // A picture: its comments and its labels.
+  std::string s;
+  const std::regex shown("// ([^\\n]*)|label=\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), shown); it != std::sregex_iterator();
+       ++it) {
+    s += (*it)[1].str() + " " + (*it)[2].str() + " ";
+  }
+  return replaced(s, "\\\\n", " ");
+}
+
+// What is not words in a document or a picture: the markup, the numbers
+// and formulas, the colours, which the two languages share.
+std::string skeleton(const fs::path& file, const std::string& bytes) {
+  const std::string ext = file.extension().string();
+  if (ext == ".html") return replaced(replaced(bytes, ">[^<]*<", "><"), "lang=\"[a-z]+\"", "lang=\"\"");
+  if (ext == ".dot") return replaced(replaced(bytes, "// [^\\n]*", "//"), "label=\"[^\"]*\"", "label=\"\"");
+  // LaTeX: a line of markup without the words of its headings and column
+  // names; a line of prose as its formulas.
+  const std::regex formula("\\$[^$]*\\$");
+  std::string s;
+  for (const std::string& line : split(bytes, "\n")) {
+    if (line.starts_with("\\")) {
+      s += replaced(line, "\\\\(section\\*|subsection\\*|paragraph|text)\\{[^}]*\\}", "\\$1{}");
+    } else {
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), formula); it != std::sregex_iterator();
+           ++it) {
+        s += it->str();
+      }
+    }
+    s += '\n';
+  }
+  return s;
+}
+
+// The words of `texts_a` that none of `texts_b` uses.
+std::set<std::string> words_only_in(const std::vector<std::string_view>& texts_a,
+                                    const std::vector<std::string_view>& texts_b) {
+  Twins twins;
+  for (std::size_t k = 0; k < texts_a.size(); ++k)
+    twins.emplace_back(texts_a[k], k < texts_b.size() ? texts_b[k] : "");
+  for (std::size_t k = texts_a.size(); k < texts_b.size(); ++k) twins.emplace_back("", texts_b[k]);
+  return italian_words(twins);
+}
+
+// The documents and pictures of a run in both languages: the same
+// files, each in the words of its own language only, and the same
+// skeleton: what is not the words (markup, numbers, formulas, colours) is
+// the same in both.
+TEST(EnglishCases, FilesAreTheItalianOnesInEnglish) {
+  const auto it_texts = document_texts(tabsolve::kItalian);
+  const auto en_texts = document_texts(tabsolve::kEnglish);
+  for (const Program& p : programs()) {
+    if (p.name == "modconv") continue;  // its MPS files: MpsFilesAreTheSame
+    std::vector<std::string_view> it_words;
+    std::vector<std::string_view> en_words;
+    if (p.name == "tabsolve") {
+      it_words = it_texts;
+      en_words = en_texts;
+    } else {
+      for (const auto& [i, e] : p.console) {
+        it_words.push_back(i);
+        en_words.push_back(e);
+      }
+    }
+    const std::set<std::string> italian = words_only_in(it_words, en_words);
+    const std::set<std::string> english = words_only_in(en_words, it_words);
+    for (const fs::path& en : english_cases(p.name)) {
+      const fs::path it = italian_twin(en);
+      ASSERT_EQ(out_files(en), out_files(it)) << en;
+      for (const fs::path& f : out_files(en)) {
+        const std::string en_bytes = read_file(en / "out" / f);
+        const std::string it_bytes = read_file(it / "out" / f);
+        for (const std::string& w : words_of(shown_text(f, en_bytes))) {
+          EXPECT_FALSE(italian.contains(w)) << en / "out" / f << ": " << w;
+        }
+        for (const std::string& w : words_of(shown_text(f, it_bytes))) {
+          EXPECT_FALSE(english.contains(w)) << it / "out" / f << ": " << w;
+        }
+        EXPECT_EQ(skeleton(f, en_bytes), skeleton(f, it_bytes)) << en / "out" / f;
       }
     }
   }
