@@ -356,13 +356,15 @@ std::string shown_text(const fs::path& file, const std::string& bytes) {
     s = replaced(s, "\\\\[`'](\\\\i\\{\\}|[a-zA-Z])", "a");
     return replaced(s, "\\\\[a-zA-Z]+", " ");
   }
-  // A picture: its comments and its labels.
+  // A picture: its comments and its labels, plain or HTML-like (the
+  // title and the legend).
   std::string s;
-  const std::regex shown("// ([^\\n]*)|label=\"([^\"]*)\"");
+  const std::regex shown("// ([^\\n]*)|label=\"([^\"]*)\"|label=<(.*)>\\]");
   for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), shown); it != std::sregex_iterator();
        ++it) {
-    s += (*it)[1].str() + " " + (*it)[2].str() + " ";
+    s += (*it)[1].str() + " " + (*it)[2].str() + " " + (*it)[3].str() + " ";
   }
+  s = replaced(s, "<[^>]*>", " ");
   return replaced(s, "\\\\n", " ");
 }
 
@@ -371,7 +373,13 @@ std::string shown_text(const fs::path& file, const std::string& bytes) {
 std::string skeleton(const fs::path& file, const std::string& bytes) {
   const std::string ext = file.extension().string();
   if (ext == ".html") return replaced(replaced(bytes, ">[^<]*<", "><"), "lang=\"[a-z]+\"", "lang=\"\"");
-  if (ext == ".dot") return replaced(replaced(bytes, "// [^\\n]*", "//"), "label=\"[^\"]*\"", "label=\"\"");
+  if (ext == ".dot") {
+    // The sizes of the boxes follow the words they hold.
+    std::string s = replaced(bytes, "// [^\\n]*", "//");
+    s = replaced(s, "label=<.*>\\]", "label=<>]");
+    s = replaced(s, "label=\"[^\"]*\"", "label=\"\"");
+    return replaced(s, "(width|height|WIDTH|HEIGHT)=\"[0-9.]+\"", "$1=\"\"");
+  }
   // LaTeX: a line of markup without the words of its headings and column
   // names; a line of prose as its formulas.
   const std::regex formula("\\$[^$]*\\$");
