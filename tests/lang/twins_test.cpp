@@ -202,7 +202,12 @@ TEST(EnglishCases, StdinIsTheItalianOneButTheYesLetter) {
       ASSERT_EQ(en_lines.size(), it_lines.size()) << en;
       for (std::size_t k = 0; k < en_lines.size(); ++k) {
         if (en_lines[k] == it_lines[k]) continue;
-        EXPECT_TRUE((it_lines[k] == "S" && en_lines[k] == "Y") || (it_lines[k] == "s" && en_lines[k] == "y"))
+        // The answer to the cut question: its first letter, the rest kept.
+        const std::string& i = it_lines[k];
+        const std::string& e = en_lines[k];
+        const bool answer = !i.empty() && (i.size() == 1 || i[1] == ' ') && e.size() == i.size() &&
+                            e.substr(1) == i.substr(1);
+        EXPECT_TRUE(answer && ((i[0] == 'S' && e[0] == 'Y') || (i[0] == 's' && e[0] == 'y')))
             << en << " stdin line " << k + 1;
       }
     }
@@ -283,6 +288,7 @@ std::vector<std::string_view> document_texts(const tabsolve::DocumentTexts& t) {
                                                      &T::rows_1_and,
                                                      &T::rows_1_to,
                                                      &T::full_stop,
+                                                     &T::row_named,
                                                      &T::phase1,
                                                      &T::phase1_one,
                                                      &T::phase1_many,
