@@ -42,8 +42,7 @@ void RunDocuments::add(const std::string& name, std::unique_ptr<Markup> markup) 
   d.file = std::make_unique<console::OutputFile>(name);
   console::OutputFile* file = d.file.get();
   d.writer = std::make_unique<DocumentWriter>(
-      std::move(markup), [file](std::string_view bytes) { file->write(bytes); }, names_,
-      document_texts());
+      std::move(markup), [file](std::string_view bytes) { file->write(bytes); }, names_, document_texts());
   documents_.push_back(std::move(d));
 }
 
