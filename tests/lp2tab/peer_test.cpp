@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -135,6 +136,106 @@ GeneratedModel generate(unsigned seed) {
   }
   f << "$END\n";
   g.text = f.str();
+  return g;
+}
+
+// A MathProg model of sets and parameters with its data: 1 to 6 variables
+// over a set J, rows of the three kinds over the sets L, G and E, costs and
+// coefficients in halves, lower and upper bounds and free variables as
+// parameters with defaults. Most are feasible around a point x0, as the
+// models of generate(). The data section is in the model file, or in
+// `data` when it is not empty.
+struct MathProgModel {
+  std::string model;
+  std::string data;
+};
+
+MathProgModel generate_mathprog(unsigned seed) {
+  Rng rng(seed);
+  const int nvars = rng.between(1, 6);
+  const int nrows = rng.between(1, 5);
+  const bool around_x0 = rng.chance(75);
+  const bool halves = rng.chance(40);
+  auto half = [&](int lo, int hi) {
+    const int v = rng.between(lo, hi);
+    return halves && rng.chance(30) ? 2 * v + 1 : 2 * v;
+  };
+  auto number = [](int h) {
+    const int mag = h < 0 ? -h : h;
+    return std::string(h < 0 ? "-" : "") + std::to_string(mag / 2) + (mag % 2 != 0 ? ".5" : "");
+  };
+  std::vector<int> x0(static_cast<std::size_t>(nvars));
+  for (int& v : x0) v = rng.between(0, 4);
+  std::ostringstream m;
+  m << "# PEER " << seed << "\n"
+    << "set J;\nset L;\nset G;\nset E;\n"
+    << "param c{J};\nparam a{L union G union E, J} default 0;\nparam b{L union G union E};\n"
+    << "param lo{J} default 0;\nparam up{J} default Infinity;\nparam free{J} default 0;\n"
+    << "var x{j in J} >= (if free[j] then -Infinity else lo[j]), <= up[j];\n"
+    << (rng.chance(40) ? "maximize" : "minimize") << " obj: sum{j in J} c[j] * x[j];\n"
+    << "s.t. le{i in L}: sum{j in J} a[i,j] * x[j] <= b[i];\n"
+    << "s.t. ge{i in G}: sum{j in J} a[i,j] * x[j] >= b[i];\n"
+    << "s.t. eq{i in E}: sum{j in J} a[i,j] * x[j] = b[i];\n";
+  std::ostringstream d;
+  d << "data;\nset J :=";
+  for (int j = 1; j <= nvars; ++j) d << " v" << j;
+  d << ";\nparam c :=";
+  for (int j = 1; j <= nvars; ++j) d << " v" << j << " " << number(half(-5, 6));
+  d << ";\n";
+  std::string sets[3];  // L, G, E
+  std::string coefficients;
+  std::string limits;
+  for (int i = 1; i <= nrows; ++i) {
+    const std::string row = "r" + std::to_string(i);
+    int activity = 0;
+    bool any = false;
+    for (int j = 1; j <= nvars; ++j) {
+      if (!rng.chance(60) && (any || j < nvars)) continue;
+      int h = half(-4, 6);
+      if (h == 0) h = 2;
+      any = true;
+      activity += h * x0[static_cast<std::size_t>(j - 1)];
+      coefficients += " " + row + " v" + std::to_string(j) + " " + number(h);
+    }
+    const int kind = rng.between(0, 2);
+    const int room = 2 * rng.between(0, 5);
+    const int rhs = around_x0 ? activity + (kind == 1   ? -room
+                                            : kind == 0 ? room
+                                                        : 0)
+                              : 2 * rng.between(-6, 20);
+    sets[kind] += " " + row;
+    limits += " " + row + " " + number(rhs);
+  }
+  d << "set L :=" << sets[0] << ";\nset G :=" << sets[1] << ";\nset E :=" << sets[2] << ";\n";
+  d << "param a :=" << coefficients << ";\nparam b :=" << limits << ";\n";
+  std::string lo;
+  std::string up;
+  std::string free;
+  for (int j = 1; j <= nvars; ++j) {
+    const std::string v = " v" + std::to_string(j);
+    const int at = x0[static_cast<std::size_t>(j - 1)];
+    switch (rng.between(0, 5)) {
+      case 1: lo += v + " " + std::to_string(at - rng.between(0, 3)); break;
+      case 2: up += v + " " + std::to_string(at + rng.between(0, 3)); break;
+      case 3:
+        lo += v + " " + std::to_string(at - rng.between(0, 2));
+        up += v + " " + std::to_string(at + rng.between(1, 3));
+        break;
+      case 4: free += v + " 1"; break;
+      default: break;
+    }
+  }
+  if (!lo.empty()) d << "param lo :=" << lo << ";\n";
+  if (!up.empty()) d << "param up :=" << up << ";\n";
+  if (!free.empty()) d << "param free :=" << free << ";\n";
+  d << "end;\n";
+  MathProgModel g;
+  if (rng.chance(50)) {
+    g.model = m.str() + d.str();
+  } else {
+    g.model = m.str() + "end;\n";
+    g.data = d.str();
+  }
   return g;
 }
 
@@ -287,6 +388,56 @@ void check_certificate(glp_prob* P, const std::map<std::string, double>& value, 
   }
 }
 
+// Runs the dialogue lp2tab wrote for the model GLPK holds as P, and checks
+// tabsolve's outcome against GLPK's (its simplex, and its integer optimum
+// when `integer`): the optimum read back through the legend, and the
+// certificate of the model's variables read back. Gives tabsolve's outcome.
+Outcome check_against_glpk(glp_prob* P, bool integer, const std::string& answers, const std::string& legend,
+                           const std::string& what) {
+  const ParsedLegend parsed = parse_legend(legend);
+  EXPECT_FALSE(parsed.objective.empty()) << what << legend;
+  const Peer peer = run_glpk(P, integer);
+  const TabsolveRun t = run_tabsolve(answers);
+  const std::string context = what + legend + answers;
+
+  // The tableau columns' values, and the model read back through the legend.
+  std::vector<double> x(parsed.tableau_columns + 1, 0.0);
+  for (std::int32_t I = 1; I <= t.S->M; ++I) {
+    const std::int32_t j = t.S->BASIS(I);
+    if (j >= 1 && static_cast<std::size_t>(j) <= parsed.tableau_columns)
+      x[static_cast<std::size_t>(j)] = t.S->A(I, 0);
+  }
+  std::map<std::string, double> value;
+  for (const auto& [var, expr] : parsed.variables) value[var] = evaluate(expr, t.S->ZSTAR, x);
+  const double objective = evaluate(parsed.objective, t.S->ZSTAR, x);
+
+  switch (t.outcome) {
+    case Outcome::kOptimal:
+      EXPECT_EQ(peer.lp, Outcome::kOptimal) << context;
+      EXPECT_TRUE(close(objective, peer.lp_obj)) << context << objective << " vs " << peer.lp_obj;
+      check_certificate(P, value, objective, false, context);
+      break;
+    case Outcome::kInfeasible:
+    case Outcome::kUnbounded:
+      EXPECT_EQ(peer.lp, t.outcome) << context << "tabsolve " << name(t.outcome) << ", GLPK "
+                                    << name(peer.lp);
+      break;
+    case Outcome::kIntegerFound:
+      EXPECT_EQ(peer.mip, Outcome::kIntegerFound) << context;
+      EXPECT_TRUE(close(objective, peer.mip_obj)) << context << objective << " vs " << peer.mip_obj;
+      check_certificate(P, value, objective, true, context);
+      break;
+    case Outcome::kNoInteger: EXPECT_EQ(peer.mip, Outcome::kNoInteger) << context; break;
+    case Outcome::kOther:
+      // Only the cut loop's row limit, or rows that phase I finds
+      // dependent, may leave a run undecided.
+      EXPECT_TRUE(t.last_line == "too many rows !!!" || t.last_line == "PHASE I error: redundant equations")
+          << context << t.last_line;
+      break;
+  }
+  return t.outcome;
+}
+
 TEST(Lp2tabPeer, PipelineAgreesWithGlpk) {
   glp_term_out(GLP_OFF);
   // A folder of this run's own: other builds' test runs may go on at once.
@@ -336,52 +487,11 @@ TEST(Lp2tabPeer, PipelineAgreesWithGlpk) {
       ++nothing_left;
       continue;
     }
-    const ParsedLegend parsed = parse_legend(legend);
-    ASSERT_FALSE(parsed.objective.empty()) << what << legend;
-
     glp_prob* P = glp_create_prob();
     ASSERT_EQ(glp_read_mps(P, GLP_MPS_DECK, nullptr, mps_path.c_str()), 0) << what;
-    const Peer peer = run_glpk(P, g.cuts);
-    const TabsolveRun t = run_tabsolve(answers);
-    ++counts[static_cast<int>(t.outcome)];
-    const std::string context = what + legend + answers;
-
-    // The tableau columns' values, and the model read back through the legend.
-    std::vector<double> x(parsed.tableau_columns + 1, 0.0);
-    for (std::int32_t I = 1; I <= t.S->M; ++I) {
-      const std::int32_t j = t.S->BASIS(I);
-      if (j >= 1 && static_cast<std::size_t>(j) <= parsed.tableau_columns)
-        x[static_cast<std::size_t>(j)] = t.S->A(I, 0);
-    }
-    std::map<std::string, double> value;
-    for (const auto& [var, expr] : parsed.variables) value[var] = evaluate(expr, t.S->ZSTAR, x);
-    const double objective = evaluate(parsed.objective, t.S->ZSTAR, x);
-
-    switch (t.outcome) {
-      case Outcome::kOptimal:
-        EXPECT_EQ(peer.lp, Outcome::kOptimal) << context;
-        EXPECT_TRUE(close(objective, peer.lp_obj)) << context << objective << " vs " << peer.lp_obj;
-        check_certificate(P, value, objective, false, context);
-        break;
-      case Outcome::kInfeasible:
-      case Outcome::kUnbounded:
-        EXPECT_EQ(peer.lp, t.outcome)
-            << context << "tabsolve " << name(t.outcome) << ", GLPK " << name(peer.lp);
-        break;
-      case Outcome::kIntegerFound:
-        EXPECT_EQ(peer.mip, Outcome::kIntegerFound) << context;
-        EXPECT_TRUE(close(objective, peer.mip_obj)) << context << objective << " vs " << peer.mip_obj;
-        check_certificate(P, value, objective, true, context);
-        break;
-      case Outcome::kNoInteger: EXPECT_EQ(peer.mip, Outcome::kNoInteger) << context; break;
-      case Outcome::kOther:
-        // Only the cut loop's row limit, or rows that phase I finds
-        // dependent, may leave a run undecided.
-        ++others;
-        EXPECT_TRUE(t.last_line == "too many rows !!!" || t.last_line == "PHASE I error: redundant equations")
-            << context << t.last_line;
-        break;
-    }
+    const Outcome outcome = check_against_glpk(P, g.cuts, answers, legend, what);
+    ++counts[static_cast<int>(outcome)];
+    others += outcome == Outcome::kOther ? 1 : 0;
     glp_delete_prob(P);
     if (HasFailure()) break;
   }
@@ -397,6 +507,70 @@ TEST(Lp2tabPeer, PipelineAgreesWithGlpk) {
       "optimal %d, infeasible %d, unbounded %d, integer found %d, no integer %d, other %d, nothing left %d; "
       "dual %d\n",
       counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], nothing_left, dual_runs);
+}
+
+// Generated MathProg models, and the two of examples/, through lp2tab --math
+// and tabsolve, against GLPK's translator and simplex on the same files, as
+// glpsol --math reads and solves them.
+TEST(Lp2tabPeer, MathProgModelsAgreeWithGlpk) {
+  glp_term_out(GLP_OFF);
+  std::string dir_name = (std::filesystem::temp_directory_path() / "lp2tab_math_peer.XXXXXX").string();
+  ASSERT_NE(::mkdtemp(dir_name.data()), nullptr);
+  const std::filesystem::path dir = dir_name;
+  struct Source {
+    std::string what;
+    std::string model;  // a path
+    std::string data;   // a path, or empty
+  };
+  std::vector<Source> sources = {
+      {"examples/production.mod", LPS_SOURCE_DIR "/examples/production.mod",
+       LPS_SOURCE_DIR "/examples/production.dat"},
+      {"examples/transport.mod", LPS_SOURCE_DIR "/examples/transport.mod", ""},
+  };
+  constexpr unsigned kModels = 320;
+  for (unsigned seed = 1; seed <= kModels; ++seed) {
+    const MathProgModel g = generate_mathprog(seed);
+    const std::string model = (dir / ("m" + std::to_string(seed) + ".mod")).string();
+    std::ofstream(model) << g.model;
+    std::string data;
+    if (!g.data.empty()) {
+      data = (dir / ("m" + std::to_string(seed) + ".dat")).string();
+      std::ofstream(data) << g.data;
+    }
+    sources.push_back({"seed " + std::to_string(seed) + "\n" + g.model + g.data, model, data});
+  }
+  int counts[6] = {};
+  for (const Source& source : sources) {
+    std::vector<std::string> args{"--math", source.model};
+    if (!source.data.empty()) args.insert(args.end(), {"--data", source.data});
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = lp2tab::run(args, in, out, err, false);
+    if (status == 1 && err.str().starts_with("lp2tab: after the conversion the model has N = 0")) continue;
+    ASSERT_EQ(status, 0) << source.what << err.str();
+    // The examples print a line before the legend.
+    const std::string e = err.str();
+    const std::string legend = e.substr(e.find("lp2tab legend: "));
+
+    glp_prob* P = glp_create_prob();
+    glp_tran* tran = glp_mpl_alloc_wksp();
+    ASSERT_EQ(glp_mpl_read_model(tran, source.model.c_str(), source.data.empty() ? 0 : 1), 0) << source.what;
+    if (!source.data.empty()) {
+      ASSERT_EQ(glp_mpl_read_data(tran, source.data.c_str()), 0) << source.what;
+    }
+    ASSERT_EQ(glp_mpl_generate(tran, nullptr), 0) << source.what;
+    glp_mpl_build_prob(tran, P);
+    glp_mpl_free_wksp(tran);
+    ++counts[static_cast<int>(check_against_glpk(P, false, out.str(), legend, source.what))];
+    glp_delete_prob(P);
+    if (HasFailure()) break;
+  }
+  std::filesystem::remove_all(dir);
+  // The generator must keep reaching the three outcomes of a linear program.
+  EXPECT_GE(counts[static_cast<int>(Outcome::kOptimal)], 100);
+  EXPECT_GE(counts[static_cast<int>(Outcome::kInfeasible)], 20);
+  EXPECT_GE(counts[static_cast<int>(Outcome::kUnbounded)], 10);
 }
 
 }  // namespace
