@@ -12,11 +12,13 @@
 namespace tabsolve {
 namespace {
 
-// The answer's first character is the yes letter of the run's language, in
-// either case.
+// The answer's first character is one of the yes letters of the run's
+// language, in either case.
 bool is_yes(char answer) {
-  const char yes = text(Text::kYes).front();
-  return answer == yes || answer == static_cast<char>(yes - 'A' + 'a');
+  for (const char yes : text(Text::kYes)) {
+    if (answer == yes || answer == static_cast<char>(yes - 'A' + 'a')) return true;
+  }
+  return false;
 }
 
 }  // namespace

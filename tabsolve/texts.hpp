@@ -42,8 +42,9 @@ static_assert(NMAX == 100 && MMAX == 50, "the refusals name the capacities");
 
 // The basis prompt is one record with the row number after it: its English
 // twin keeps the Italian length, so that the number stands in the same
-// columns. The answer to the cut question is "yes" when it begins with
-// kYes in either letter case.
+// columns. The answer to the cut question is "yes" when it begins with one
+// of the letters of kYes in either case: in English S too, the yes of the
+// answer files written for the Italian dialogue (lp2tab's among them).
 inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)> kTexts{{{
     {Text::kAskVariables, "numero di variabili =", "number of variables   ="},
     {Text::kAskConstraints, "numero di vincoli   =", "number of constraints ="},
@@ -58,7 +59,7 @@ inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)
      "      index of the basic variable in row no. "},
     {Text::kRedundantHead, "PHASE I error: equation n. ", "PHASE I error: equation no. "},
     {Text::kAskCuts, " applico GOMORY (S/N) ?", " apply GOMORY cuts (Y/N) ?"},
-    {Text::kYes, "S", "Y"},
+    {Text::kYes, "S", "YS"},
     {Text::kGeneratingRow, " riga generatrice = ", " generating row = "},
     {Text::kPrimaleODuale, "primale o duale ???", "primal or dual ???"},
     {Text::kTooManyVariables, "numero di variabili oltre 100 !!!", "number of variables over 100 !!!"},
@@ -89,7 +90,7 @@ inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)
      "  --names FILE  i nomi del modello per i documenti (vedi tabsolve(1))\n"
      "  --lang en|it  la lingua del dialogo e dei documenti: it (italiano, la\n"
      "                lingua di base) o en (inglese; la domanda sui tagli\n"
-     "                vuole allora Y per si'); --help e' in inglese se non si\n"
+     "                vuole allora Y o S per si'); --help e' in inglese se non si\n"
      "                chiede it\n"
      "I documenti mostrano il problema, ogni tableau con il suo pivot, i tagli\n"
      "e l'esito; la console mostra gli stessi byte che senza di essi.\n"
@@ -113,7 +114,7 @@ inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)
      "  --names FILE  the model's names for the documents (see tabsolve(1))\n"
      "  --lang en|it  the language of the dialogue and the documents: it\n"
      "                (Italian, the default) or en (English; the cut question\n"
-     "                then takes Y for yes); --help is in English unless\n"
+     "                then takes Y or S for yes); --help is in English unless\n"
      "                Italian is asked for\n"
      "The documents show the problem, every tableau with its pivot, the cuts\n"
      "and the outcome; the console shows the same bytes as without them.\n"
