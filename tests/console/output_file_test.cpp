@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "console/errors.hpp"
+#include "temp_dir.hpp"
 
 namespace {
 
@@ -30,16 +31,6 @@ using console::OutputFile;
 
 class OutputFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/output_file.XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir_, ec);
-  }
   std::string at(const std::string& name) const { return (dir_ / name).string(); }
   std::set<std::string> names() const {
     std::set<std::string> s;
@@ -47,7 +38,8 @@ class OutputFileTest : public ::testing::Test {
     return s;
   }
 
-  fs::path dir_;
+  lps_test::TempDir tmp_{"output_file"};
+  fs::path dir_ = tmp_.path();
 };
 
 std::string contents(const std::string& path) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "console/list_input.hpp"
+#include "temp_dir.hpp"
 
 namespace {
 
@@ -32,19 +33,6 @@ struct Outcome {
   std::string err;
   long max_rss_kib = 0;  // the child's peak resident memory
   std::size_t fed = 0;   // bytes of standard input it took before it ended
-};
-
-// A fresh folder for a run, removed afterwards.
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/program_io.XXXXXX";
-    path = ::mkdtemp(tmpl) != nullptr ? fs::path(tmpl) : fs::path();
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
 };
 
 // Runs `program` with `args` in `dir`, standard output to /dev/null, and
@@ -134,18 +122,15 @@ TEST(EndlessLine, EndsWithTheReportInBoundedMemory) {
   constexpr long kExtraRssBoundKib = 16 << 10;
   for (const Program& p : programs()) {
     for (const char fill : {'\0', '7'}) {
-      TempDir dir;
-      const Outcome base = run_fed(p.path, p.args, dir.path, "'x'\n");
-      const Outcome o = run_fed(p.path, p.args, dir.path, "", fill, kFeed);
+      lps_test::TempDir dir("program_io");
+      const Outcome base = run_fed(p.path, p.args, dir.path(), "'x'\n");
+      const Outcome o = run_fed(p.path, p.args, dir.path(), "", fill, kFeed);
       EXPECT_EQ(o.status, 1) << p.label;
       EXPECT_EQ(o.err, "\r\nrun-time error F6603: READ(" + p.unit + ")\r\n- record too long\r\n") << p.label;
       EXPECT_LT(o.fed, kTakenBound) << p.label;
       EXPECT_LT(o.max_rss_kib - base.max_rss_kib, kExtraRssBoundKib)
           << p.label << ": " << o.max_rss_kib << " KiB against " << base.max_rss_kib << " KiB";
-      EXPECT_FALSE(fs::exists(dir.path / "out.mps"));
-      std::cout << "  " << p.label << " (fill " << static_cast<int>(fill) << "): peak " << o.max_rss_kib
-                << " KiB (" << base.max_rss_kib << " KiB for a bad first value), " << o.fed
-                << " bytes taken\n";
+      EXPECT_FALSE(fs::exists(dir.path() / "out.mps"));
     }
   }
 }
@@ -155,23 +140,23 @@ TEST(EndlessLine, EndsWithTheReportInBoundedMemory) {
 // padded with blanks.
 TEST(EndlessLine, LongestRecordIsStillRead) {
   const std::string pad(console::kMaxRecordLength - 3, ' ');
-  TempDir dir;
+  lps_test::TempDir dir("program_io");
   for (const bool one_more : {false, true}) {
-    std::ofstream model(dir.path / "model.lp", std::ios::binary | std::ios::trunc);
+    std::ofstream model(dir.path() / "model.lp", std::ios::binary | std::ios::trunc);
     model << "$ T" << pad << (one_more ? " " : "") << "\n$VARIABLES\nX\n$EQUATIONS\nR.. X =L= 1\n$END\n";
     model.close();
-    const Outcome o = run_fed(MODCONV_PATH, {"model.lp", "out.mps"}, dir.path, "");
+    const Outcome o = run_fed(MODCONV_PATH, {"model.lp", "out.mps"}, dir.path(), "");
     if (one_more) {
       EXPECT_EQ(o.status, 1);
       EXPECT_EQ(o.err, "\r\nrun-time error F6603: READ(model.lp)\r\n- record too long\r\n");
     } else {
       EXPECT_EQ(o.status, 0) << o.err;
-      EXPECT_TRUE(fs::exists(dir.path / "out.mps"));
+      EXPECT_TRUE(fs::exists(dir.path() / "out.mps"));
     }
   }
   // The source 1 and blanks: the sink is then wanted from the next line,
   // and the end of the input refuses it.
-  const Outcome o = run_fed(FLOWCUT_PATH, {}, dir.path, "1" + pad + "  \n");
+  const Outcome o = run_fed(FLOWCUT_PATH, {}, dir.path(), "1" + pad + "  \n");
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.err, "\r\nrun-time error F6501: READ(CON)\r\n- end of file encountered\r\n");
 }
@@ -179,31 +164,31 @@ TEST(EndlessLine, LongestRecordIsStillRead) {
 // A FIFO named as the MPS file is written directly, as it always was: the
 // reader at its other end receives the whole file, and the FIFO stays.
 TEST(ModconvMpsFile, FifoReceivesTheFile) {
-  TempDir dir;
+  lps_test::TempDir dir("program_io");
   {
-    std::ofstream model(dir.path / "model.lp", std::ios::binary);
+    std::ofstream model(dir.path() / "model.lp", std::ios::binary);
     model << "$ T\n$VARIABLES\nX\n$EQUATIONS\nR.. X =L= 1\n$END\n";
   }
-  ASSERT_EQ(::mkfifo((dir.path / "out.mps").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((dir.path() / "out.mps").c_str(), 0644), 0);
   std::string received;
   std::thread reader([&] {
-    std::ifstream fifo(dir.path / "out.mps", std::ios::binary);
+    std::ifstream fifo(dir.path() / "out.mps", std::ios::binary);
     std::ostringstream ss;
     ss << fifo.rdbuf();
     received = ss.str();
   });
-  const Outcome o = run_fed(MODCONV_PATH, {"model.lp", "out.mps"}, dir.path, "");
+  const Outcome o = run_fed(MODCONV_PATH, {"model.lp", "out.mps"}, dir.path(), "");
   reader.join();
   EXPECT_EQ(o.status, 0) << o.err;
-  ASSERT_EQ(run_fed(MODCONV_PATH, {"model.lp", "ref.mps"}, dir.path, "").status, 0);
-  std::ifstream ref(dir.path / "ref.mps", std::ios::binary);
+  ASSERT_EQ(run_fed(MODCONV_PATH, {"model.lp", "ref.mps"}, dir.path(), "").status, 0);
+  std::ifstream ref(dir.path() / "ref.mps", std::ios::binary);
   std::ostringstream ss;
   ss << ref.rdbuf();
   EXPECT_EQ(received, ss.str());
   struct stat st {};
-  ASSERT_EQ(::lstat((dir.path / "out.mps").c_str(), &st), 0);
+  ASSERT_EQ(::lstat((dir.path() / "out.mps").c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 3);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
 }
 
 // A signal in the middle of a run that writes both documents (tabsolve
@@ -218,13 +203,13 @@ TEST(Signals, RemoveTheHiddenFilesAndEndTheRunAsBefore) {
     bool ignored_at_start;
   };
   for (const Case c : {Case{SIGINT, false}, Case{SIGTERM, false}, Case{SIGHUP, false}, Case{SIGHUP, true}}) {
-    TempDir dir;
-    std::ofstream(dir.path / "run.html", std::ios::binary) << "OLD\n";
+    lps_test::TempDir dir("program_io");
+    std::ofstream(dir.path() / "run.html", std::ios::binary) << "OLD\n";
     int in_pipe[2];
     ASSERT_EQ(::pipe(in_pipe), 0);
     const pid_t pid = ::fork();
     if (pid == 0) {
-      if (::chdir(dir.path.c_str()) != 0) _exit(126);
+      if (::chdir(dir.path().c_str()) != 0) _exit(126);
       const int null_fd = ::open("/dev/null", O_WRONLY);
       ::dup2(in_pipe[0], 0);
       ::dup2(null_fd, 1);
@@ -240,7 +225,9 @@ TEST(Signals, RemoveTheHiddenFilesAndEndTheRunAsBefore) {
       _exit(127);
     }
     ::close(in_pipe[0]);
-    auto entries = [&] { return std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()); };
+    auto entries = [&] {
+      return std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator());
+    };
     // The documents' hidden files are made before the first read.
     for (int i = 0; i < 1000 && entries() < 3; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -254,8 +241,8 @@ TEST(Signals, RemoveTheHiddenFilesAndEndTheRunAsBefore) {
     ASSERT_EQ(::waitpid(pid, &wstatus, 0), pid);
     if (!c.ignored_at_start) ::close(in_pipe[1]);
     std::set<std::string> left;
-    for (const auto& e : fs::directory_iterator(dir.path)) left.insert(e.path().filename().string());
-    std::ifstream html(dir.path / "run.html", std::ios::binary);
+    for (const auto& e : fs::directory_iterator(dir.path())) left.insert(e.path().filename().string());
+    std::ifstream html(dir.path() / "run.html", std::ios::binary);
     std::ostringstream bytes;
     bytes << html.rdbuf();
     if (c.ignored_at_start) {
@@ -354,7 +341,7 @@ TEST(DescriptorNames, StdoutOnAFileHoldsTranscriptAndFileWhole) {
                    std::string::npos});
 #endif
   for (const Case& c : cases) {
-    TempDir dir;
+    lps_test::TempDir dir("program_io");
     auto with = [&](const std::string& file) {
       std::vector<std::string> a = c.args;
       for (auto& s : a) {
@@ -362,17 +349,17 @@ TEST(DescriptorNames, StdoutOnAFileHoldsTranscriptAndFileWhole) {
       }
       return a;
     };
-    ASSERT_EQ(run_to_file(c.program, with("own.file"), dir.path, c.input, "own.log"), 0) << c.label;
-    ASSERT_EQ(run_to_file(c.program, with("/dev/stdout"), dir.path, c.input, "stdout.log"), 0) << c.label;
-    const std::string transcript = bytes_of(dir.path / "own.log");
+    ASSERT_EQ(run_to_file(c.program, with("own.file"), dir.path(), c.input, "own.log"), 0) << c.label;
+    ASSERT_EQ(run_to_file(c.program, with("/dev/stdout"), dir.path(), c.input, "stdout.log"), 0) << c.label;
+    const std::string transcript = bytes_of(dir.path() / "own.log");
     const std::size_t at = c.after == std::string::npos ? 0 : transcript.size() - c.after;
     ASSERT_EQ(transcript.substr(at, c.after == std::string::npos ? std::string::npos : c.after),
               c.after == 0 || c.after == std::string::npos ? transcript.substr(at) : stop)
         << c.label;
     const std::string expected =
-        transcript.substr(0, at) + bytes_of(dir.path / "own.file") + transcript.substr(at);
-    EXPECT_EQ(bytes_of(dir.path / "stdout.log"), expected) << c.label;
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 3) << c.label;
+        transcript.substr(0, at) + bytes_of(dir.path() / "own.file") + transcript.substr(at);
+    EXPECT_EQ(bytes_of(dir.path() / "stdout.log"), expected) << c.label;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3) << c.label;
   }
 }
 

@@ -19,6 +19,7 @@
 #include "flowcut/picture_files.hpp"
 #include "flowcut/report.hpp"
 #include "report_reader.hpp"
+#include "temp_dir.hpp"
 
 namespace {
 
@@ -198,9 +199,8 @@ TEST(FlowcutPictures, FramesStopAtTheBoundAndTheLastSaysSo) {
 // or beside the folder are taken.
 TEST(FlowcutPictures, PictureNamingAFrameIsRefused) {
   namespace fs = std::filesystem;
-  char tmpl[] = "/tmp/flowcut_clash.XXXXXX";
-  ASSERT_NE(::mkdtemp(tmpl), nullptr);
-  const std::string d = tmpl;
+  const lps_test::TempDir tmp("flowcut_clash");
+  const std::string d = tmp.path().string();
   fs::create_directories(d + "/fr");
   fs::create_directories(d + "/sub");
   fs::create_directory_symlink(d + "/fr", d + "/frlink");
@@ -246,7 +246,6 @@ TEST(FlowcutPictures, PictureNamingAFrameIsRefused) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), old_frame);
     EXPECT_FALSE(fs::exists(d + "/new"));
   }
-  fs::remove_all(d);
 }
 
 }  // namespace

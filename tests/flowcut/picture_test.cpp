@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "report_reader.hpp"
+#include "temp_dir.hpp"
 
 namespace {
 
@@ -414,9 +415,8 @@ class PictureTest : public ::testing::TestWithParam<Network> {};
 
 TEST_P(PictureTest, GraphvizReadsBackWhatTheReportStates) {
   const Network& n = GetParam();
-  char tmpl[] = "/tmp/flowcut_picture.XXXXXX";
-  ASSERT_NE(::mkdtemp(tmpl), nullptr);
-  const std::string dir = tmpl;
+  const lps_test::TempDir tmp("flowcut_picture");
+  const std::string dir = tmp.path().string();
   const std::string picture = dir + "/net.dot";
   const std::string frames = dir + "/frames";
 
@@ -439,7 +439,6 @@ TEST_P(PictureTest, GraphvizReadsBackWhatTheReportStates) {
   EXPECT_EQ(flowcut_test::run_flowcut(n.input, false, {"--picture", alone}).status, 0);
   EXPECT_EQ(file_text(alone), file_text(picture));
   check_frames(frames, trace, report, final_picture);
-  fs::remove_all(dir);
 }
 
 // The test names: the network's name without its blanks and punctuation.

@@ -20,10 +20,12 @@
 #include <vector>
 
 #include "console/console.hpp"
+#include "glpk_peer.hpp"
 #include "lp2tab/run.hpp"
 #include "modconv/run.hpp"
 #include "tabsolve/driver.hpp"
 #include "tabsolve/tableau.hpp"
+#include "temp_dir.hpp"
 #include "tests/tabsolve/tabsolve_run.hpp"
 
 namespace {
@@ -244,41 +246,6 @@ using tabsolve_test::Outcome;
 using tabsolve_test::run_tabsolve;
 using tabsolve_test::TabsolveRun;
 
-struct Peer {
-  Outcome lp = Outcome::kOther;
-  double lp_obj = 0.0;
-  Outcome mip = Outcome::kOther;
-  double mip_obj = 0.0;
-};
-
-Peer run_glpk(glp_prob* P, bool integer) {
-  Peer g;
-  glp_smcp sm;
-  glp_init_smcp(&sm);
-  sm.msg_lev = GLP_MSG_OFF;
-  glp_simplex(P, &sm);
-  switch (glp_get_status(P)) {
-    case GLP_OPT: g.lp = Outcome::kOptimal; break;
-    case GLP_NOFEAS: g.lp = Outcome::kInfeasible; break;
-    case GLP_UNBND: g.lp = Outcome::kUnbounded; break;
-    default: break;
-  }
-  g.lp_obj = glp_get_obj_val(P);
-  if (integer && g.lp == Outcome::kOptimal) {
-    glp_iocp io;
-    glp_init_iocp(&io);
-    io.msg_lev = GLP_MSG_OFF;
-    glp_intopt(P, &io);
-    switch (glp_mip_status(P)) {
-      case GLP_OPT: g.mip = Outcome::kIntegerFound; break;
-      case GLP_NOFEAS: g.mip = Outcome::kNoInteger; break;
-      default: break;
-    }
-    g.mip_obj = glp_mip_obj_val(P);
-  }
-  return g;
-}
-
 // A legend line "  NAME = EXPRESSION", the expression evaluated with `z`
 // and the tableau columns `x` (x[j] for xj).
 double evaluate(const std::string& expr, double z, const std::vector<double>& x) {
@@ -396,7 +363,7 @@ Outcome check_against_glpk(glp_prob* P, bool integer, const std::string& answers
                            const std::string& what) {
   const ParsedLegend parsed = parse_legend(legend);
   EXPECT_FALSE(parsed.objective.empty()) << what << legend;
-  const Peer peer = run_glpk(P, integer);
+  const lps_test::GlpkPeer peer = lps_test::solve_with_glpk(P, integer);
   const TabsolveRun t = run_tabsolve(answers);
   const std::string context = what + legend + answers;
 
@@ -440,10 +407,7 @@ Outcome check_against_glpk(glp_prob* P, bool integer, const std::string& answers
 
 TEST(Lp2tabPeer, PipelineAgreesWithGlpk) {
   glp_term_out(GLP_OFF);
-  // A folder of this run's own: other builds' test runs may go on at once.
-  std::string dir_name = (std::filesystem::temp_directory_path() / "lp2tab_peer.XXXXXX").string();
-  ASSERT_NE(::mkdtemp(dir_name.data()), nullptr);
-  const std::filesystem::path dir = dir_name;
+  const lps_test::TempDir dir("lp2tab_peer");
   const std::string mps_path = (dir / "model.mps").string();
   int counts[6] = {};
   int dual_runs = 0;
@@ -495,7 +459,6 @@ TEST(Lp2tabPeer, PipelineAgreesWithGlpk) {
     glp_delete_prob(P);
     if (HasFailure()) break;
   }
-  std::filesystem::remove_all(dir);
   // The generator must keep reaching every outcome and both methods.
   EXPECT_GE(counts[static_cast<int>(Outcome::kOptimal)], 80);
   EXPECT_GE(counts[static_cast<int>(Outcome::kInfeasible)], 20);
@@ -503,10 +466,6 @@ TEST(Lp2tabPeer, PipelineAgreesWithGlpk) {
   EXPECT_GE(counts[static_cast<int>(Outcome::kIntegerFound)], 30);
   EXPECT_GE(dual_runs, 15);
   EXPECT_LE(others + nothing_left, static_cast<int>(kModels) / 20);
-  std::printf(
-      "optimal %d, infeasible %d, unbounded %d, integer found %d, no integer %d, other %d, nothing left %d; "
-      "dual %d\n",
-      counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], nothing_left, dual_runs);
 }
 
 // Generated MathProg models, and the two of examples/, through lp2tab --math
@@ -514,9 +473,7 @@ TEST(Lp2tabPeer, PipelineAgreesWithGlpk) {
 // glpsol --math reads and solves them.
 TEST(Lp2tabPeer, MathProgModelsAgreeWithGlpk) {
   glp_term_out(GLP_OFF);
-  std::string dir_name = (std::filesystem::temp_directory_path() / "lp2tab_math_peer.XXXXXX").string();
-  ASSERT_NE(::mkdtemp(dir_name.data()), nullptr);
-  const std::filesystem::path dir = dir_name;
+  const lps_test::TempDir dir("lp2tab_math_peer");
   struct Source {
     std::string what;
     std::string model;  // a path
@@ -566,7 +523,6 @@ TEST(Lp2tabPeer, MathProgModelsAgreeWithGlpk) {
     glp_delete_prob(P);
     if (HasFailure()) break;
   }
-  std::filesystem::remove_all(dir);
   // The generator must keep reaching the three outcomes of a linear program.
   EXPECT_GE(counts[static_cast<int>(Outcome::kOptimal)], 100);
   EXPECT_GE(counts[static_cast<int>(Outcome::kInfeasible)], 20);

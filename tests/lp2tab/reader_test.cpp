@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lp2tab/run.hpp"
+#include "temp_dir.hpp"
 
 namespace {
 
@@ -23,13 +24,6 @@ struct RunResult {
 
 class Lp2tabReader : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string name = (std::filesystem::temp_directory_path() / "lp2tab_reader.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(name.data()), nullptr);
-    dir_ = name;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   RunResult run_on(const std::string& model) {
     const std::string path = (dir_ / "model.mps").string();
     std::ofstream(path, std::ios::binary) << model;
@@ -42,7 +36,8 @@ class Lp2tabReader : public ::testing::Test {
   std::string path() const { return (dir_ / "model.mps").string(); }
 
  private:
-  std::filesystem::path dir_;
+  lps_test::TempDir tmp_{"lp2tab_reader"};
+  std::filesystem::path dir_ = tmp_.path();
 };
 
 // Every pair of bound records for one column: GLPK's reader asserts on some

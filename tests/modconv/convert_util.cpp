@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "modconv/run.hpp"
+#include "temp_dir.hpp"
 
 namespace modconv_test {
 
 Outcome convert(const std::string& model, bool terminal, bool english) {
-  char tmpl[] = "/tmp/modconv_test.XXXXXX";
-  const char* dir = ::mkdtemp(tmpl);
-  if (dir == nullptr) throw std::runtime_error("mkdtemp");
-  const std::filesystem::path mps_path = std::filesystem::path(dir) / "out.mps";
+  const lps_test::TempDir dir("modconv_test");
+  const std::filesystem::path mps_path = dir / "out.mps";
   std::istringstream in(model);
   std::ostringstream out;
   std::ostringstream err;
@@ -33,7 +32,6 @@ Outcome convert(const std::string& model, bool terminal, bool english) {
     ss << f.rdbuf();
     o.mps = ss.str();
   }
-  std::filesystem::remove_all(dir);
   return o;
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "modconv/run.hpp"
+#include "temp_dir.hpp"
 
 namespace {
 
@@ -398,10 +399,7 @@ void expect_bounds(const Expected& want, int type, double lo, double up, const s
 
 TEST(ModconvGlpkPeer, ReadsEveryGeneratedModelAsMeant) {
   glp_term_out(GLP_OFF);
-  // One folder per process: builds side by side run this test at the same time.
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("modconv_glpk_peer." + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const lps_test::TempDir dir("modconv_glpk_peer");
   const std::string mps_path = (dir / "model.mps").string();
   int ranges = 0;
   int binaries = 0;
@@ -475,7 +473,6 @@ TEST(ModconvGlpkPeer, ReadsEveryGeneratedModelAsMeant) {
     glp_delete_prob(P);
     if (HasFailure()) break;
   }
-  std::filesystem::remove_all(dir);
   // The generated models reach every kind of row and bound.
   EXPECT_GT(ranges, 100);
   EXPECT_GT(binaries, 100);

@@ -1,5 +1,5 @@
 // Runs generated problems and networks through the whole programs and holds
-// them to finite, cycle-free runs; prints the figures.
+// them to finite, cycle-free runs (robustness_measure prints the figures).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,7 +24,6 @@ TEST(Robustness, SimplexRunsEndWithoutRepeatedBases) {
       EXPECT_FALSE(c.repeated_basis) << r.family << " (" << c.kind << ")\n" << p.input;
     EXPECT_EQ(r.end.find("run-time error"), std::string::npos) << r.end << "\n" << p.input;
   }
-  std::fputs(robustness::simplex_report(runs).c_str(), stdout);
 }
 
 TEST(Robustness, EveryAugmentingPathCarriesAtLeastOne) {
@@ -33,8 +32,6 @@ TEST(Robustness, EveryAugmentingPathCarriesAtLeastOne) {
     const auto r = robustness::run_network(robustness::rescale(net, 100, big), 1000000);
     EXPECT_FALSE(r.capped);
     EXPECT_LE(r.iterations - 1, r.max_flow) << net.text();
-    std::printf("big=%lld max flow=%lld augmenting paths=%lld\n", static_cast<long long>(big),
-                static_cast<long long>(r.max_flow), static_cast<long long>(r.iterations - 1));
   }
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tabsolve/run.hpp"
+#include "temp_dir.hpp"
 
 namespace tabsolve {
 namespace {
@@ -109,9 +110,7 @@ std::string html_value(const std::string& html, const std::string& id) {
 }
 
 TEST(DocumentSolution, HtmlStatesTheConsolesLastTableau) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tabsolve-doc-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const lps_test::TempDir dir("tabsolve-doc");
   const std::string html_path = (dir / "run.html").string();
   std::mt19937 rng(20261224);
   int with_solution = 0;
@@ -162,7 +161,6 @@ TEST(DocumentSolution, HtmlStatesTheConsolesLastTableau) {
     same("z", s.z);
     for (int j = 1; j <= N; ++j) same("x" + std::to_string(j), s.x[static_cast<std::size_t>(j - 1)]);
   }
-  std::filesystem::remove_all(dir);
   // Enough runs end with a solution, some of them after cuts, for the
   // comparison to mean something.
   EXPECT_GE(with_solution, 100);
@@ -246,9 +244,7 @@ int significant_digits(std::string number) {
 }
 
 TEST(DocumentNumbers, AtMostEightSignificantDigits) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tabsolve-digits-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const lps_test::TempDir dir("tabsolve-digits");
   const std::string html_path = (dir / "run.html").string();
   const std::string latex_path = (dir / "run.tex").string();
   std::mt19937 rng(20270103);
@@ -265,7 +261,6 @@ TEST(DocumentNumbers, AtMostEightSignificantDigits) {
             << n << (latex ? " in the LaTeX of\n" : " in the HTML of\n") << dialogue;
     }
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

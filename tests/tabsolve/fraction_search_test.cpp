@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <limits>
 #include <memory>
 #include <random>
@@ -431,7 +430,6 @@ TEST(FractionSearch, FastEqualsPlainOnRealTableaux) {
       check_value(v, print, found);
     }
   });
-  std::cout << "[          ] " << seen.size() << " distinct tableau entries\n";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "console/cli.hpp"
 #include "console/console.hpp"
+#include "glpk_peer.hpp"
 #include "tabsolve/driver.hpp"
 #include "tabsolve/run_state.hpp"
 #include "tests/tabsolve/tabsolve_run.hpp"
@@ -66,15 +67,9 @@ std::string dialogue(const Problem& p) {
 
 TabsolveRun run_tabsolve(const Problem& p) { return tabsolve_test::run_tabsolve(dialogue(p)); }
 
-struct Peer {
-  Outcome lp = Outcome::kOther;
-  double lp_obj = 0;
-  Outcome mip = Outcome::kOther;
-  double mip_obj = 0;
-};
-
-Peer run_glpk(const Problem& p) {
-  Peer g;
+// GLPK on the problem as typed: min c x, A x = b, x >= 0, integer with the
+// cuts.
+lps_test::GlpkPeer run_glpk(const Problem& p) {
   glp_prob* lp = glp_create_prob();
   glp_set_obj_dir(lp, GLP_MIN);
   glp_add_rows(lp, p.M);
@@ -98,31 +93,10 @@ Peer run_glpk(const Problem& p) {
     glp_set_obj_coef(lp, j, p.c[static_cast<std::size_t>(j - 1)]);
   }
   glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
-  glp_smcp sm;
-  glp_init_smcp(&sm);
-  sm.msg_lev = GLP_MSG_OFF;
-  glp_simplex(lp, &sm);
-  switch (glp_get_status(lp)) {
-    case GLP_OPT: g.lp = Outcome::kOptimal; break;
-    case GLP_NOFEAS: g.lp = Outcome::kInfeasible; break;
-    case GLP_UNBND: g.lp = Outcome::kUnbounded; break;
-    default: break;
-  }
-  g.lp_obj = glp_get_obj_val(lp);
   if (p.cuts) {
     for (int j = 1; j <= p.N; ++j) glp_set_col_kind(lp, j, GLP_IV);
-    glp_iocp io;
-    glp_init_iocp(&io);
-    io.msg_lev = GLP_MSG_OFF;
-    io.presolve = GLP_ON;
-    glp_intopt(lp, &io);
-    switch (glp_mip_status(lp)) {
-      case GLP_OPT: g.mip = Outcome::kIntegerFound; break;
-      case GLP_NOFEAS: g.mip = Outcome::kNoInteger; break;
-      default: break;
-    }
-    g.mip_obj = glp_mip_obj_val(lp);
   }
+  const lps_test::GlpkPeer g = lps_test::solve_with_glpk(lp, p.cuts);
   glp_delete_prob(lp);
   return g;
 }
@@ -488,7 +462,7 @@ TEST(PeerGlpk, GeneratedProblems) {
     const std::string what = "problem " + std::to_string(k) + " (" + p.kind + ", " + std::to_string(p.M) +
                              "x" + std::to_string(p.N) + ")";
     const TabsolveRun t = run_tabsolve(p);
-    const Peer g = run_glpk(p);
+    const lps_test::GlpkPeer g = run_glpk(p);
     ++counts[static_cast<int>(t.outcome)];
     switch (t.outcome) {
       case Outcome::kOptimal:
@@ -527,10 +501,6 @@ TEST(PeerGlpk, GeneratedProblems) {
   // Most optima can be read off the console (the dense "bounded" problems
   // often cannot: their fractions have denominators of 100 and more).
   EXPECT_GE(printed_checks, 80);
-  std::printf(
-      "optimal %d, infeasible %d, unbounded %d, integer found %d, no integer %d, other %d; cut checks %d; "
-      "certificates read off the console %d\n",
-      counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], cut_checks, printed_checks);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "harness/pty_session.hpp"
+#include "temp_dir.hpp"
 
 namespace {
 
@@ -88,9 +89,8 @@ TEST(Terminal, TabsolveDialogue) {
 // beside the documents; an old document stays as it was.
 TEST(Terminal, CtrlCLeavesNoHiddenFile) {
   namespace fs = std::filesystem;
-  char tmpl[] = "/tmp/terminal_ctrl_c.XXXXXX";
-  ASSERT_NE(::mkdtemp(tmpl), nullptr);
-  const fs::path dir = tmpl;
+  const lps_test::TempDir tmp("terminal_ctrl_c");
+  const fs::path& dir = tmp.path();
   std::ofstream(dir / "run.html", std::ios::binary) << "OLD\n";
   auto entries = [&] { return std::distance(fs::directory_iterator(dir), fs::directory_iterator()); };
   {
@@ -107,7 +107,6 @@ TEST(Terminal, CtrlCLeavesNoHiddenFile) {
   std::ostringstream bytes;
   bytes << old.rdbuf();
   EXPECT_EQ(bytes.str(), "OLD\n");
-  fs::remove_all(dir);
 }
 
 }  // namespace
