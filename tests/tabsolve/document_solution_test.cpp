@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -37,31 +38,40 @@ std::string trimmed(const std::string& s) {
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
+int pick(std::mt19937& rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+
+// A value for the dialogue between lo and hi, as typed.
+using RandomValue = std::function<std::string(int lo, int hi)>;
+
 // The dialogue of a random problem: max-like costs over N variables, M rows
 // of inequalities with their slacks (N counts them), a phase I or the slack
-// basis, and the cut question answered S or N. N + M stays below 10, so
-// every column the console labels has one digit.
-std::string random_dialogue(std::mt19937& rng) {
-  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  const int M = pick(1, 3);
-  const int own = pick(1, 4);
+// basis, and the cut question answered S or N; its values from `value`.
+// N + M stays below 10, so every column the console labels has one digit.
+std::string random_dialogue(std::mt19937& rng, const RandomValue& value) {
+  const int M = pick(rng, 1, 3);
+  const int own = pick(rng, 1, 4);
   const int N = own + M;
   std::ostringstream d;
   d << N << "\n" << M << "\n";
-  for (int j = 1; j <= N; ++j) d << (j <= own ? pick(-6, 2) : 0) << " ";
+  for (int j = 1; j <= N; ++j) d << (j <= own ? value(-6, 2) : "0") << " ";
   d << "\n";
   for (int i = 1; i <= M; ++i) {
-    for (int j = 1; j <= N; ++j) d << (j <= own ? pick(-2, 5) : (j == own + i ? 1 : 0)) << " ";
-    d << pick(0, 17) << "\n";
+    for (int j = 1; j <= N; ++j) d << (j <= own ? value(-2, 5) : (j == own + i ? "1" : "0")) << " ";
+    d << value(0, 17) << "\n";
   }
   d << "1\n";
-  if (pick(0, 1) == 0) {
+  if (pick(rng, 0, 1) == 0) {
     d << "0\n";
   } else {
     for (int i = 1; i <= M; ++i) d << own + i << "\n";
   }
-  d << (pick(0, 2) == 0 ? "S\n" : "N\n");
+  d << (pick(rng, 0, 2) == 0 ? "S\n" : "N\n");
   return d.str();
+}
+
+// With whole numbers.
+std::string random_dialogue(std::mt19937& rng) {
+  return random_dialogue(rng, [&](int lo, int hi) { return std::to_string(pick(rng, lo, hi)); });
 }
 
 struct ConsoleSolution {
@@ -168,42 +178,21 @@ TEST(DocumentSolution, HtmlStatesTheConsolesLastTableau) {
   EXPECT_GE(with_asterisks, 1);
 }
 
-// A dialogue like random_dialogue's, with decimal data as a user might
-// type it: costs and coefficients of one to four decimals, some of them
-// thirds and sevenths written out to 17 digits, right-hand sides with
-// decimals, so that the tableaux hold values no fraction up to 200 reaches.
+// With decimal data as a user might type it: values of one to four
+// decimals, some of them thirds and sevenths written out to 17 digits, so
+// that the tableaux hold values no fraction up to 200 reaches.
 std::string random_decimal_dialogue(std::mt19937& rng) {
-  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  const auto decimal = [&](int lo, int hi) {
+  return random_dialogue(rng, [&](int lo, int hi) {
     std::ostringstream v;
     v.precision(17);
-    switch (pick(0, 3)) {
-      case 0: v << pick(lo, hi); break;
-      case 1: v << pick(lo * 10, hi * 10) / 10.0; break;
-      case 2: v << pick(lo * 10000, hi * 10000) / 10000.0; break;
-      default: v << pick(lo, hi) / (pick(0, 1) == 0 ? 3.0 : 7.0); break;
+    switch (pick(rng, 0, 3)) {
+      case 0: v << pick(rng, lo, hi); break;
+      case 1: v << pick(rng, lo * 10, hi * 10) / 10.0; break;
+      case 2: v << pick(rng, lo * 10000, hi * 10000) / 10000.0; break;
+      default: v << pick(rng, lo, hi) / (pick(rng, 0, 1) == 0 ? 3.0 : 7.0); break;
     }
     return v.str();
-  };
-  const int M = pick(1, 3);
-  const int own = pick(1, 4);
-  const int N = own + M;
-  std::ostringstream d;
-  d << N << "\n" << M << "\n";
-  for (int j = 1; j <= N; ++j) d << (j <= own ? decimal(-6, 2) : "0") << " ";
-  d << "\n";
-  for (int i = 1; i <= M; ++i) {
-    for (int j = 1; j <= N; ++j) d << (j <= own ? decimal(-2, 5) : (j == own + i ? "1" : "0")) << " ";
-    d << decimal(0, 17) << "\n";
-  }
-  d << "1\n";
-  if (pick(0, 1) == 0) {
-    d << "0\n";
-  } else {
-    for (int i = 1; i <= M; ++i) d << own + i << "\n";
-  }
-  d << (pick(0, 1) == 0 ? "S\n" : "N\n");
-  return d.str();
+  });
 }
 
 // The numbers a reader sees in a document's body: its markup (tags and
