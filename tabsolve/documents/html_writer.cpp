@@ -65,7 +65,7 @@ constexpr WidthMetrics kMetrics{
     .column_separation = 1.1,
     .pivot_extra = 0.3,
 };
-constexpr double kPrintRoom = 64.0;
+constexpr double kPrintRoom = 58.0;
 constexpr double kValueHeading = 2.6;  // "value"
 
 void escaped(std::string& out, std::string_view s) {
