@@ -291,6 +291,9 @@ function start(mode) {
     } else if (m.kind === 'waiting') {
       set_status('waiting', say('status_waiting'));
     } else if (m.kind === 'exit') {
+      page.timing.exit = performance.now();
+      // Once the terminal has taken every byte before this point.
+      term.write(new Uint8Array(0), () => (page.timing.shown = performance.now()));
       page.worker = null;
       worker.terminate();
       set_status('exit', say('status_exit', m.status));
@@ -306,6 +309,8 @@ function start(mode) {
     set_status('failed', say('status_failed', event.message));
   };
   page.status = null;
+  // When the run started, ended and had all its output in the terminal.
+  page.timing = { start: performance.now() };
   set_status('running', say('status_running'));
   worker.postMessage({ kind: 'start', program: page.program, args: command_args(), files, terminal: mode === 'terminal' });
   if (mode === 'answers') {
@@ -495,4 +500,5 @@ read_file_into($('model-file'), $('model'));
 $('model').value = example_text('example.lp');
 choose_program('tabsolve');
 set_status('idle', say('status_idle'));
+page.ready_at = performance.now();
 document.body.dataset.ready = 'true';
