@@ -5,6 +5,7 @@
 
 #include "lp2tab/failure.hpp"
 #include "lp2tab/number_text.hpp"
+#include "lp2tab/redundant.hpp"
 
 namespace lp2tab {
 namespace {
@@ -193,6 +194,7 @@ Problem convert(const Model& m) {
   add_variable_columns(m, p);
   add_model_rows(m, substituted_rows(m, p), p);
   add_upper_bound_rows(m, p);
+  leave_out_redundant_equations(m, p);
   add_slack_columns(p);
   for (const Column& c : p.columns) check_finite(c.cost, "a cost");
   return p;

@@ -80,7 +80,8 @@ struct Problem {
 // bounds become rows, fixed columns are substituted, free columns split and
 // columns with only an upper bound mirrored; rows with a negative right-hand
 // side are multiplied by -1. Free rows, and rows without coefficients that
-// 0 satisfies, are left out. The variable columns come first, in model
+// 0 satisfies, are left out, and so are equations that the equations
+// before them imply (leave_out_redundant_equations). The variable columns come first, in model
 // order, then one slack or surplus column for each row that has one, in row
 // order; the rows are the model's, then the upper-bound rows. Refuses a
 // model whose values overflow in the shifts.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -152,10 +153,10 @@ struct MathProgModel {
   std::string data;
 };
 
-MathProgModel generate_mathprog(unsigned seed) {
+MathProgModel generate_mathprog(unsigned seed, bool combined) {
   Rng rng(seed);
   const int nvars = rng.between(1, 6);
-  const int nrows = rng.between(1, 5);
+  const int nrows = rng.between(combined ? 2 : 1, 5);
   const bool around_x0 = rng.chance(75);
   const bool halves = rng.chance(40);
   auto half = [&](int lo, int hi) {
@@ -187,26 +188,59 @@ MathProgModel generate_mathprog(unsigned seed) {
   std::string sets[3];  // L, G, E
   std::string coefficients;
   std::string limits;
+  // Each row's coefficients and right-hand side, in halves.
+  std::vector<std::vector<int>> rows;
+  std::vector<int> rhs_of;
+  std::vector<int> equations;  // their places among the rows
+  auto add_row = [&](const std::vector<int>& h, int kind, int rhs) {
+    const std::string row = "r" + std::to_string(rows.size() + 1);
+    for (int j = 1; j <= nvars; ++j) {
+      const int v = h[static_cast<std::size_t>(j - 1)];
+      if (v != 0) coefficients += " " + row + " v" + std::to_string(j) + " " + number(v);
+    }
+    if (kind == 2) equations.push_back(static_cast<int>(rows.size()));
+    rows.push_back(h);
+    rhs_of.push_back(rhs);
+    sets[kind] += " " + row;
+    limits += " " + row + " " + number(rhs);
+  };
   for (int i = 1; i <= nrows; ++i) {
-    const std::string row = "r" + std::to_string(i);
+    std::vector<int> h(static_cast<std::size_t>(nvars), 0);
     int activity = 0;
     bool any = false;
     for (int j = 1; j <= nvars; ++j) {
       if (!rng.chance(60) && (any || j < nvars)) continue;
-      int h = half(-4, 6);
-      if (h == 0) h = 2;
+      int v = half(-4, 6);
+      if (v == 0) v = 2;
       any = true;
-      activity += h * x0[static_cast<std::size_t>(j - 1)];
-      coefficients += " " + row + " v" + std::to_string(j) + " " + number(h);
+      h[static_cast<std::size_t>(j - 1)] = v;
+      activity += v * x0[static_cast<std::size_t>(j - 1)];
     }
-    const int kind = rng.between(0, 2);
+    // With `combined` the first two rows are equations, so that there is
+    // something to combine.
+    const int kind = combined && i <= 2 ? 2 : rng.between(0, 2);
     const int room = 2 * rng.between(0, 5);
     const int rhs = around_x0 ? activity + (kind == 1   ? -room
                                             : kind == 0 ? room
                                                         : 0)
                               : 2 * rng.between(-6, 20);
-    sets[kind] += " " + row;
-    limits += " " + row + " " + number(rhs);
+    add_row(h, kind, rhs);
+  }
+  // Equations that repeat one equation or combine two, most with the
+  // right-hand side they imply, some with another (contradictory).
+  for (int extra = combined ? rng.between(1, 3) : 0; extra > 0; --extra) {
+    static const int kMultiples[] = {1, -1, 2, 3};
+    const int a = equations[static_cast<std::size_t>(rng.between(0, static_cast<int>(equations.size()) - 1))];
+    const int b = equations[static_cast<std::size_t>(rng.between(0, static_cast<int>(equations.size()) - 1))];
+    const int la = kMultiples[rng.between(0, 3)];
+    const int lb = rng.chance(40) ? 0 : kMultiples[rng.between(0, 3)];
+    std::vector<int> h(static_cast<std::size_t>(nvars), 0);
+    for (std::size_t j = 0; j < h.size(); ++j)
+      h[j] = la * rows[static_cast<std::size_t>(a)][j] + lb * rows[static_cast<std::size_t>(b)][j];
+    if (std::all_of(h.begin(), h.end(), [](int v) { return v == 0; })) continue;
+    const int rhs = la * rhs_of[static_cast<std::size_t>(a)] + lb * rhs_of[static_cast<std::size_t>(b)] +
+                    (rng.chance(20) ? 2 : 0);
+    add_row(h, 2, rhs);
   }
   d << "set L :=" << sets[0] << ";\nset G :=" << sets[1] << ";\nset E :=" << sets[2] << ";\n";
   d << "param a :=" << coefficients << ";\nparam b :=" << limits << ";\n";
@@ -396,10 +430,9 @@ Outcome check_against_glpk(glp_prob* P, bool integer, const std::string& answers
       break;
     case Outcome::kNoInteger: EXPECT_EQ(peer.mip, Outcome::kNoInteger) << context; break;
     case Outcome::kOther:
-      // Only the cut loop's row limit, or rows that phase I finds
-      // dependent, may leave a run undecided.
-      EXPECT_TRUE(t.last_line == "too many rows !!!" || t.last_line == "PHASE I error: redundant equations")
-          << context << t.last_line;
+      // Only the cut loop's row limit may leave a run undecided: lp2tab
+      // leaves out the equations phase I would find redundant.
+      EXPECT_EQ(t.last_line, "too many rows !!!") << context;
       break;
   }
   return t.outcome;
@@ -470,7 +503,10 @@ TEST(Lp2tabPeer, PipelineAgreesWithGlpk) {
 
 // Generated MathProg models, and the two of examples/, through lp2tab --math
 // and tabsolve, against GLPK's translator and simplex on the same files, as
-// glpsol --math reads and solves them.
+// glpsol --math reads and solves them. The second half of the models repeat
+// and combine their equations, which lp2tab leaves out (or, when they
+// contradict each other, leaves to phase I): none may end in phase I's
+// redundant-equation stop.
 TEST(Lp2tabPeer, MathProgModelsAgreeWithGlpk) {
   glp_term_out(GLP_OFF);
   const lps_test::TempDir dir("lp2tab_math_peer");
@@ -486,7 +522,7 @@ TEST(Lp2tabPeer, MathProgModelsAgreeWithGlpk) {
   };
   constexpr unsigned kModels = 320;
   for (unsigned seed = 1; seed <= kModels; ++seed) {
-    const MathProgModel g = generate_mathprog(seed);
+    const MathProgModel g = generate_mathprog(seed, seed > kModels / 2);
     const std::string model = (dir / ("m" + std::to_string(seed) + ".mod")).string();
     std::ofstream(model) << g.model;
     std::string data;
