@@ -12,8 +12,8 @@
 #include <charconv>
 #include <climits>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -233,13 +233,12 @@ Target target_of(const std::string& name) {
       return t;
     }
     if (!S_ISLNK(st.st_mode)) return t;
-    if (link_in_process_files(path)) {
-      if (const auto fd = own_descriptor(path)) {
-        t.kind = Target::Kind::kDescriptor;
-        t.fd = *fd;
-      }
+    if (const auto fd = own_descriptor(path)) {
+      t.kind = Target::Kind::kDescriptor;
+      t.fd = *fd;
       return t;
     }
+    if (link_in_process_files(path)) return t;
     if (link_refused(path, st.st_uid)) {
       t.kind = Target::Kind::kRefused;
       return t;
@@ -289,9 +288,9 @@ mode_t new_file_mode() {
 }
 
 // The place a name leads to, through its links, for a file that does not
-// exist yet: its folder resolved, and its last name; the name itself when
-// the folder cannot be resolved.
-std::string planned_path(const std::string& name) {
+// exist yet: the part of the path that exists resolved, the rest in its
+// plain form ("a/./b" and "a//b" as "a/b", also in a folder not made yet).
+std::filesystem::path planned_path(const std::string& name) {
   std::string path = name;
   for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
     struct stat st {};
@@ -300,11 +299,10 @@ std::string planned_path(const std::string& name) {
     if (!next) break;
     path = *next;
   }
-  char* folder = ::realpath(folder_of(path).c_str(), nullptr);
-  if (folder == nullptr) return path;
-  std::string planned = folder;
-  std::free(folder);
-  return planned + "/" + name_in_folder(path);
+  std::error_code ec;
+  std::filesystem::path planned = std::filesystem::weakly_canonical(path, ec);
+  if (ec) planned = std::filesystem::absolute(path, ec).lexically_normal();
+  return planned;
 }
 
 }  // namespace

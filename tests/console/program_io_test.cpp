@@ -340,6 +340,9 @@ TEST(DescriptorNames, StdoutOnAFileHoldsTranscriptAndFileWhole) {
                    "/dev/null",
                    std::string::npos});
 #endif
+  // Here /dev/stdout must be what it is on every system, a link to the
+  // process's descriptor 1; a regular file there would be replaced.
+  ASSERT_TRUE(fs::is_symlink("/dev/stdout")) << "this machine's /dev/stdout is no link";
   for (const Case& c : cases) {
     lps_test::TempDir dir("program_io");
     auto with = [&](const std::string& file) {
