@@ -299,9 +299,13 @@ std::filesystem::path planned_path(const std::string& name) {
     if (!next) break;
     path = *next;
   }
+  // From the whole path: a relative name has no part that exists to
+  // resolve, and "x" and "./x" would stay apart.
   std::error_code ec;
-  std::filesystem::path planned = std::filesystem::weakly_canonical(path, ec);
-  if (ec) planned = std::filesystem::absolute(path, ec).lexically_normal();
+  const std::filesystem::path whole = std::filesystem::absolute(path, ec);
+  if (ec) return std::filesystem::path(path).lexically_normal();
+  std::filesystem::path planned = std::filesystem::weakly_canonical(whole, ec);
+  if (ec) planned = whole.lexically_normal();
   return planned;
 }
 

@@ -297,7 +297,7 @@ TEST_F(OutputFileTest, SameFileUnderTwoNames) {
         Case{d + "/new", d + "/other", false}, Case{d + "/new", d + "/sub/new", false},
         Case{d + "/link-to-later", d + "/sub/later", true}, Case{d + "/missing/a", d + "/missing/a", true},
         Case{d + "/missing/a", d + "/missing/b", false}, Case{d + "/missing/a", d + "/missing/./a", true},
-        Case{d + "/missing/a", d + "//missing/a", true}}) {
+        Case{d + "/missing/a", d + "//missing/a", true}, Case{"not-here", "./not-here", true}}) {
     EXPECT_EQ(console::same_file(c.a, c.b), c.same) << c.a << " and " << c.b;
     EXPECT_EQ(console::same_file(c.b, c.a), c.same) << c.b << " and " << c.a;
   }
