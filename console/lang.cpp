@@ -10,7 +10,7 @@ constexpr std::string_view kOption = "--lang";
 constexpr std::string_view kValues = "en or it";
 
 // The programs are single-threaded and make one run at a time.
-Lang current = Lang::kItalian;
+std::optional<Lang> current;
 
 std::optional<Lang> language_named(std::string_view value) {
   if (value == "it") return Lang::kItalian;
@@ -20,7 +20,19 @@ std::optional<Lang> language_named(std::string_view value) {
 
 }  // namespace
 
-Lang run_language() { return current; }
+Lang run_language() { return current.value_or(Lang::kItalian); }
+Lang run_language_or(Lang fallback) { return current.value_or(fallback); }
+
+std::string filled(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+  std::string out;
+  const std::string_view* part = parts.begin();
+  for (std::size_t at; (at = pattern.find("{}")) != std::string_view::npos; pattern.remove_prefix(at + 2)) {
+    out.append(pattern.substr(0, at));
+    if (part != parts.end()) out.append(*part++);
+  }
+  out.append(pattern);
+  return out;
+}
 
 LanguageScope::LanguageScope(Lang lang) : before_(current) { current = lang; }
 LanguageScope::~LanguageScope() { current = before_; }

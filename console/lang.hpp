@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -20,6 +21,8 @@ enum class Lang { kItalian, kEnglish };
 // the procedures that write a text wherever they are; the numeric
 // procedures keep the arguments their method names.
 Lang run_language();
+// The same, with `fallback` where no LanguageScope says (lp2tab's English).
+Lang run_language_or(Lang fallback);
 
 // Sets the run's language for its lifetime and puts back the one before.
 class LanguageScope {
@@ -30,7 +33,7 @@ class LanguageScope {
   LanguageScope& operator=(const LanguageScope&) = delete;
 
  private:
-  Lang before_;
+  std::optional<Lang> before_;
 };
 
 // One text in both languages, under its name.
@@ -70,6 +73,10 @@ class TextTable {
  private:
   std::array<Twin<Name>, N> rows_;
 };
+
+// `pattern` with each "{}" in turn replaced by the next of `parts`: the
+// words around a name or a number, in the order of the language.
+std::string filled(std::string_view pattern, std::initializer_list<std::string_view> parts);
 
 // Takes "--lang en", "--lang it" (or "--lang=en", ...) out of `args`,
 // wherever it stands, and sets `lang` to it (unset when there is none).

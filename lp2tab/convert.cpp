@@ -6,6 +6,7 @@
 #include "lp2tab/failure.hpp"
 #include "lp2tab/number_text.hpp"
 #include "lp2tab/redundant.hpp"
+#include "lp2tab/texts.hpp"
 
 namespace lp2tab {
 namespace {
@@ -17,7 +18,7 @@ struct Substituted {
 };
 
 void check_finite(double v, const std::string& where) {
-  if (!std::isfinite(v)) refuse("a value overflows in the conversion (" + where + ")");
+  if (!std::isfinite(v)) refuse(text(Text::kOverflow, {where}));
 }
 
 }  // namespace
@@ -80,11 +81,11 @@ void add_variable_columns(const Model& m, Problem& p) {
         break;
       case BoundKind::kFixed:
         r.offset = c.bounds.lo;
-        p.notes.push_back(c.name + " is fixed at " + number_text(c.bounds.lo) + ": substituted, no column");
+        p.notes.push_back(text(Text::kFixedColumn, {c.name, number_text(c.bounds.lo)}));
         break;
     }
     p.constant += c.cost * r.offset;
-    check_finite(p.constant, "the objective's constant, at " + c.name);
+    check_finite(p.constant, text(Text::kAtConstant, {c.name}));
   }
 }
 
@@ -98,7 +99,7 @@ std::vector<Substituted> substituted_rows(const Model& m, const Problem& p) {
       for (const Term& part : r.parts) s.terms.push_back({part.column, e.value * part.value});
       s.shift += e.value * r.offset;
       check_finite(s.shift,
-                   "row " + m.rows[static_cast<std::size_t>(e.row)].name + ", at " + m.columns[j].name);
+                   text(Text::kAtRow, {m.rows[static_cast<std::size_t>(e.row)].name, m.columns[j].name}));
     }
   }
   return sub;
@@ -109,11 +110,10 @@ std::vector<Substituted> substituted_rows(const Model& m, const Problem& p) {
 void add_row(Problem& p, RowRole role, int source, const std::string& name, Relation relation, double limit,
              std::vector<Term> terms, double shift) {
   const double rhs = limit - shift;
-  check_finite(rhs, "the right-hand side of " + name);
+  check_finite(rhs, text(Text::kAtRhs, {name}));
   if (terms.empty() && zero_satisfies(relation, rhs)) {
-    p.notes.push_back((role == RowRole::kUpperBound ? "the upper bound " : "row ") + name + " " +
-                      relation_text(relation) + " " + number_text(limit) +
-                      " has no coefficient left, and 0 satisfies it: left out");
+    p.notes.push_back(text(role == RowRole::kUpperBound ? Text::kEmptyBound : Text::kEmptyRow,
+                           {name, relation_text(relation), number_text(limit)}));
     return;
   }
   Row row{.role = role,
@@ -144,7 +144,7 @@ void add_model_rows(const Model& m, const std::vector<Substituted>& sub, Problem
     const int source = static_cast<int>(i);
     const Substituted& s = sub[i];
     switch (r.bounds.kind) {
-      case BoundKind::kFree: p.notes.push_back("row " + r.name + " has no limit: left out"); break;
+      case BoundKind::kFree: p.notes.push_back(text(Text::kFreeRow, {r.name})); break;
       case BoundKind::kUpper:
         add_row(p, RowRole::kRow, source, r.name, Relation::kLessEqual, r.bounds.up, s.terms, s.shift);
         break;
@@ -196,7 +196,7 @@ Problem convert(const Model& m) {
   add_upper_bound_rows(m, p);
   leave_out_redundant_equations(m, p);
   add_slack_columns(p);
-  for (const Column& c : p.columns) check_finite(c.cost, "a cost");
+  for (const Column& c : p.columns) check_finite(c.cost, std::string(text(Text::kAtCost)));
   return p;
 }
 

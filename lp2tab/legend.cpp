@@ -2,6 +2,7 @@
 #include "lp2tab/legend.hpp"
 
 #include "lp2tab/number_text.hpp"
+#include "lp2tab/texts.hpp"
 
 namespace lp2tab {
 namespace {
@@ -31,48 +32,47 @@ std::string expression(const std::vector<std::pair<std::string, double>>& terms,
 
 std::string start_text(const Problem& p, const Start& start) {
   switch (start.kind) {
-    case StartKind::kPrimalSlackBasis:
-      return "the primal method from the slack basis (one slack or surplus column for each row)";
-    case StartKind::kDualSlackBasis: return "the dual method from the slack basis (--dual)";
+    case StartKind::kPrimalSlackBasis: return std::string(text(Text::kStartPrimalSlack));
+    case StartKind::kDualSlackBasis: return std::string(text(Text::kStartDualSlack));
     case StartKind::kPhaseOne: break;
   }
   std::string why;
   if (start.equation) {
-    why = "row " + std::to_string(*start.equation + 1) + " is an equation, with no slack column";
+    why = text(Text::kWhyEquation, {std::to_string(*start.equation + 1)});
   } else if (start.infeasible) {
     const Row& r = p.rows[*start.infeasible];
-    why = "the slack basis is not feasible: row " + std::to_string(*start.infeasible + 1) + " would give " +
-          column_name(r.slack) + " = -" + number_text(r.rhs);
+    why = text(Text::kWhyInfeasible,
+               {std::to_string(*start.infeasible + 1), column_name(r.slack), number_text(r.rhs)});
   }
-  return "the primal method with a phase I (basis answer 0): " + why;
+  return text(Text::kStartPhaseOne, {why});
 }
 
 // The model, the file and how tabsolve starts.
 std::string heading(const Model& m, const Problem& p, const Start& start, bool cuts,
                     const ModelSource& source) {
-  const std::string data = source.data ? " with the data of " + *source.data : "";
-  return "lp2tab legend: model " + (m.name.empty() ? std::string("(no name)") : m.name) + ", read from " +
-         source.path + data + " (" + std::string(format_name(source.format)) + ")\n" +
-         "tabsolve problem: N = " + std::to_string(p.columns.size()) +
-         " columns, M = " + std::to_string(p.rows.size()) + " rows; " + start_text(p, start) +
-         "; cut question answered " + (cuts ? "S" : "N") + "\n";
+  const std::string data = source.data ? text(Text::kWithData, {*source.data}) : "";
+  // The answer is tabsolve's, which an Italian and an English run both read.
+  return text(Text::kLegendHead, {m.name.empty() ? text(Text::kNoName) : std::string_view(m.name),
+                                  source.path, data, format_name(source.format)}) +
+         text(Text::kProblemHead, {std::to_string(p.columns.size()), std::to_string(p.rows.size()),
+                                   start_text(p, start), cuts ? "S" : "N"});
 }
 
 std::string columns_section(const Model& m, const Problem& p) {
-  std::string s = "\nColumns:\n";
+  std::string s(text(Text::kColumns));
   for (std::size_t j = 0; j < p.columns.size(); ++j) {
     const Column& c = p.columns[j];
     std::string what;
     if (c.role == ColumnRole::kSlack || c.role == ColumnRole::kSurplus) {
-      what = std::string(c.role == ColumnRole::kSlack ? "slack" : "surplus") + " of row " +
-             std::to_string(c.source + 1) + " (" +
-             row_source_name(m, p.rows[static_cast<std::size_t>(c.source)]) + ")";
+      what = text(
+          c.role == ColumnRole::kSlack ? Text::kSlackOfRow : Text::kSurplusOfRow,
+          {std::to_string(c.source + 1), row_source_name(m, p.rows[static_cast<std::size_t>(c.source)])});
     } else {
       what = m.columns[static_cast<std::size_t>(c.source)].name;
-      if (c.role == ColumnRole::kPositivePart) what += ", positive part";
-      if (c.role == ColumnRole::kNegativePart) what += ", negative part";
-      if (c.role == ColumnRole::kMirrored) what += ", mirrored";
-      if (c.integer) what += " (integer)";
+      if (c.role == ColumnRole::kPositivePart) what += text(Text::kPositivePart);
+      if (c.role == ColumnRole::kNegativePart) what += text(Text::kNegativePart);
+      if (c.role == ColumnRole::kMirrored) what += text(Text::kMirrored);
+      if (c.integer) what += text(Text::kIntegerColumn);
     }
     s += "  " + padded(column_name(static_cast<int>(j + 1)), 5) + what + "\n";
   }
@@ -80,41 +80,35 @@ std::string columns_section(const Model& m, const Problem& p) {
 }
 
 std::string rows_section(const Model& m, const Problem& p) {
-  std::string s = "\nRows:\n";
+  std::string s(text(Text::kRows));
   for (std::size_t i = 0; i < p.rows.size(); ++i) {
     const Row& r = p.rows[i];
     s += "  " + padded(std::to_string(i + 1), 4) + row_source_name(m, r) + " " + relation_text(r.relation) +
          " " + number_text(r.limit);
-    if (r.role == RowRole::kRangeUpper) s += " (upper limit of a range)";
-    if (r.role == RowRole::kRangeLower) s += " (lower limit of a range)";
-    if (r.role == RowRole::kUpperBound) s += " (upper bound)";
+    if (r.role == RowRole::kRangeUpper) s += text(Text::kRangeUpper);
+    if (r.role == RowRole::kRangeLower) s += text(Text::kRangeLower);
+    if (r.role == RowRole::kUpperBound) s += text(Text::kUpperBoundRow);
     s += ": ";
-    s += r.slack == 0
-             ? std::string("equation")
-             : std::string(r.relation == Relation::kLessEqual ? "slack " : "surplus ") + column_name(r.slack);
-    if (r.shifted_rhs != r.limit)
-      s += ", right-hand side " + number_text(r.shifted_rhs) + " after the shifts";
-    if (r.negated) s += ", multiplied by -1";
+    s += r.slack == 0 ? std::string(text(Text::kEquationRow))
+                      : text(r.relation == Relation::kLessEqual ? Text::kSlackColumn : Text::kSurplusColumn,
+                             {column_name(r.slack)});
+    if (r.shifted_rhs != r.limit) s += text(Text::kShifted, {number_text(r.shifted_rhs)});
+    if (r.negated) s += text(Text::kNegated);
     s += "\n";
   }
   return s;
 }
 
 std::string objective_section(const Model& m, const Problem& p) {
-  const std::string objective = m.objective.empty() ? std::string("objective") : m.objective;
-  std::string s =
-      "\nObjective (z is tabsolve's objective; the last tableau shows -z in its top left cell):\n";
+  const std::string objective = m.objective.empty() ? std::string(text(Text::kObjectiveWord)) : m.objective;
+  std::string s(text(Text::kObjectiveHead));
   s += "  " + objective + " = " + expression({{"z", p.maximise ? -1.0 : 1.0}}, p.constant) + "\n";
-  if (m.maximise)
-    s += "  (the model maximises " + objective + "; tabsolve minimises, so the costs are negated)\n";
+  if (m.maximise) s += text(Text::kMaximises, {objective});
   return s;
 }
 
 std::string variables_section(const Model& m, const Problem& p) {
-  std::string s =
-      "\nVariables (xj: in the last tableau, the right-hand side of the row whose basic variable is xj,\n"
-      "labelled xj up to x9 and x* from x10 on, where column j holds the 1 of its unit column;\n"
-      "0 when xj is not basic):\n";
+  std::string s(text(Text::kVariablesHead));
   for (std::size_t j = 0; j < m.columns.size(); ++j) {
     std::vector<std::pair<std::string, double>> terms;
     for (const Term& t : p.readings[j].parts) terms.emplace_back(column_name(t.column), t.value);
@@ -126,7 +120,7 @@ std::string variables_section(const Model& m, const Problem& p) {
 // The reader's warnings, then what the conversion left out or substituted.
 std::string notes_section(const Model& m, const Problem& p) {
   if (p.notes.empty() && m.reader_notes.empty()) return "";
-  std::string s = "\nNotes:\n";
+  std::string s(text(Text::kNotes));
   for (const std::string& n : m.reader_notes) s += "  " + n + "\n";
   for (const std::string& n : p.notes) s += "  " + n + "\n";
   return s;

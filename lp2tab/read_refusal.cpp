@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "lp2tab/texts.hpp"
+
 namespace lp2tab {
 namespace {
 
@@ -141,21 +143,17 @@ std::string converter_record_reason(const std::string& message, const std::strin
       record.size() >= kRowNameField.start + kRowNameField.width &&
       field(record, kRowNameField) == "NONENONE") {
     const std::string name = trimmed(field(record, kColumnNameField));
-    return "it is the record modconv writes for a variable that is in no row (" + name +
-           "); no MPS reader takes it: use " + name + " in a row, or leave it out of the model";
+    return text(Text::kNoneNone, {name, name});
   }
   if (message.find("'************'") != std::string::npos) {
-    return "it is a RANGES record whose range did not fit 12 columns, written as asterisks by "
-           "modconv; bring the row's two limits closer together";
+    return std::string(text(Text::kRangeAsterisks));
   }
   constexpr std::string_view kCannotConvert = "cannot convert '";
   const std::size_t quote = message.find(kCannotConvert);
   if (quote != std::string::npos) {
     const std::size_t from = quote + kCannotConvert.size();
     const std::string number = message.substr(from, message.find('\'', from) - from);
-    if (std::count(number.begin(), number.end(), '.') > 1)
-      return "a number with more than one point, which modconv copies as the model writes it; correct it in "
-             "the model";
+    if (std::count(number.begin(), number.end(), '.') > 1) return std::string(text(Text::kTwoPoints));
   }
   return "";
 }
@@ -189,7 +187,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 std::string refusal_text(const ModelSource& source, const std::string& said) {
   const std::string& path = source.path;
-  std::string text = "cannot read '" + path + "' as a " + std::string(format_name(source.format)) + " file:";
+  std::string said_text = text(Text::kCannotRead, {path, format_name(source.format)});
   std::vector<std::string> shown;
   std::optional<long> line;
   std::string named;  // the file of that line: the model's, or a MathProg model's data file
@@ -213,28 +211,27 @@ std::string refusal_text(const ModelSource& source, const std::string& said) {
       if (!l.starts_with("Reading problem data")) shown.push_back(l);
     }
   }
-  for (const std::string& l : shown) text += "\n  " + visible(l);
+  for (const std::string& l : shown) said_text += "\n  " + visible(l);
   if (line) {
     if (const std::optional<std::string> record = file_line(named, *line, 80)) {
-      text += "\n  line " + std::to_string(*line) + " reads '" + visible(*record) + "'";
+      said_text += text(Text::kLineReads, {std::to_string(*line), visible(*record)});
       const std::string reason = converter_record_reason(error, *record);
-      if (!reason.empty()) text += ":\n  " + reason;
+      if (!reason.empty()) said_text += ":\n  " + reason;
     }
   }
-  return text;
+  return said_text;
 }
 
 // GLPK's message when it stopped on a check of its own: the line before
 // "Error detected in file ...", which names GLPK's source and not the
 // model.
 std::string stopped_text(const ModelSource& source, const std::string& said) {
-  std::string text = "cannot read '" + source.path + "' as a " + std::string(format_name(source.format)) +
-                     " file: GLPK's reader stopped on a check of its own";
+  const std::string stopped = text(Text::kReaderStopped, {source.path, format_name(source.format)});
   const std::vector<std::string> lines = lines_of(said);
   for (std::size_t k = 1; k < lines.size(); ++k) {
-    if (lines[k].starts_with("Error detected in file")) return text + ":\n  " + visible(lines[k - 1]);
+    if (lines[k].starts_with("Error detected in file")) return stopped + ":\n  " + visible(lines[k - 1]);
   }
-  return text;
+  return stopped;
 }
 
 }  // namespace lp2tab

@@ -16,6 +16,7 @@
 #include "lp2tab/failure.hpp"
 #include "lp2tab/read_refusal.hpp"
 #include "lp2tab/start.hpp"
+#include "lp2tab/texts.hpp"
 
 namespace lp2tab {
 namespace {
@@ -84,9 +85,7 @@ class DisplayFile {
     const char* tmp = std::getenv("TMPDIR");
     name_ = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/lp2tab-display.XXXXXX";
     const int fd = ::mkstemp(name_.data());
-    if (fd < 0)
-      refuse("cannot create a temporary file for the model's display output in '" +
-             name_.substr(0, name_.rfind('/')) + "'");
+    if (fd < 0) refuse(lp2tab::text(Text::kNoTemporaryFile, {name_.substr(0, name_.rfind('/'))}));
     ::close(fd);
   }
   ~DisplayFile() { std::remove(name_.c_str()); }
@@ -263,8 +262,8 @@ Model model_of(glp_prob* P) {
 
 std::string_view format_name(Format format) {
   switch (format) {
-    case Format::kFixedMps: return "fixed MPS";
-    case Format::kFreeMps: return "free MPS";
+    case Format::kFixedMps: return text(Text::kFixedMps);
+    case Format::kFreeMps: return text(Text::kFreeMps);
     case Format::kCplexLp: return "CPLEX LP";
     case Format::kMathProg: return "MathProg";
   }
@@ -305,8 +304,7 @@ Model read_model(const ModelSource& source, std::ostream& display) {
     const std::size_t at = l.find(" free rows were removed");
     if (at != std::string::npos && (format == Format::kFixedMps || format == Format::kFreeMps)) {
       const std::string count = l.substr(0, at);
-      m.reader_notes.push_back("the file has " + count + " free rows: the first (" + m.objective +
-                               ") is the objective, the others are left out");
+      m.reader_notes.push_back(text(Text::kFreeRows, {count, m.objective}));
     }
   }
   return m;

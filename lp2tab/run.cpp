@@ -3,6 +3,7 @@
 
 #include "console/cli.hpp"
 #include "console/errors.hpp"
+#include "console/lang.hpp"
 #include "console/output_file.hpp"
 #include "lp2tab/convert.hpp"
 #include "lp2tab/dialogue.hpp"
@@ -11,6 +12,7 @@
 #include "lp2tab/options.hpp"
 #include "lp2tab/reader.hpp"
 #include "lp2tab/start.hpp"
+#include "lp2tab/texts.hpp"
 #include "lp2tab/usage.hpp"
 
 namespace lp2tab {
@@ -30,26 +32,30 @@ void convert_and_write(const Options& o, std::ostream& out, std::ostream& err) {
     try {
       console::write_whole_file(*o.legend, legend);
     } catch (const console::RuntimeError& e) {
-      refuse("cannot write the legend to '" + *o.legend +
-             "': " + std::string(console::error_message(e.code)));
+      refuse(text(Text::kLegendNotWritten, {*o.legend, console::error_message(e.code)}));
     }
   } else {
     err << legend;
   }
   out << answers;
   out.flush();
-  if (!out) refuse("cannot write the dialogue on standard output");
+  if (!out) refuse(std::string(text(Text::kDialogueNotWritten)));
 }
 
 }  // namespace
 
 int run(const std::vector<std::string>& args, std::istream& /*in*/, std::ostream& out, std::ostream& err,
         bool /*terminal*/) {
-  if (console::handle_info_option(args, out, "lp2tab", lp2tab::usage()))
-    return console::info_option_status(out, err);
+  std::vector<std::string> rest = args;
+  std::optional<console::Lang> lang;
+  if (const auto status = console::language_and_info_options(rest, lang, out, err, "lp2tab", &usage))
+    return *status;
   Options options;
-  const std::string refused = parse_options(args, options);
+  const std::string refused = parse_options(rest, options);
   if (!refused.empty()) return console::command_line_error(err, "lp2tab", refused);
+  // lp2tab speaks English unless Italian is asked for, as it did before
+  // there was a choice.
+  const console::LanguageScope language(lang.value_or(console::Lang::kEnglish));
   try {
     convert_and_write(options, out, err);
   } catch (const Refusal& r) {

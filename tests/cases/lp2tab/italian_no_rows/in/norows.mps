@@ -1,0 +1,7 @@
+NAME NOROWS
+ROWS
+ N obj
+COLUMNS
+ x obj 1
+RHS
+ENDATA
