@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lp2tab/number_text.hpp"
+#include "lp2tab/texts.hpp"
 
 namespace lp2tab {
 namespace {
@@ -78,18 +79,13 @@ void leave_out_redundant_equations(const Model& m, Problem& p) {
       const mpq_class multiple = -r.made_of[q] * (other.negated ? -1 : 1) * sign_of_row;
       combination += term_text(multiple, row_source_name(m, other), combination.empty());
     }
-    const std::string equation =
-        "row " + row_source_name(m, row) + " " + relation_text(row.relation) + " " + number_text(row.limit);
+    const std::string equation = text(
+        Text::kEquationNamed, {row_source_name(m, row), relation_text(row.relation), number_text(row.limit)});
     if (sgn(r.rhs) == 0) {
-      p.notes.push_back(
-          equation + " is " + combination +
-          " after the conversion: left out, as tabsolve's phase I would stop on it as redundant");
+      p.notes.push_back(text(Text::kRedundantEquation, {equation, combination}));
       left_out[equations[e]] = true;
     } else {
-      p.notes.push_back(
-          equation + " contradicts " + combination +
-          " (the same left-hand side after the conversion, another right-hand side): the model is "
-          "infeasible, as tabsolve's phase I finds");
+      p.notes.push_back(text(Text::kContradictingEquation, {equation, combination}));
     }
   }
   std::vector<Row> rows;

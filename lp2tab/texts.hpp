@@ -79,6 +79,9 @@ enum class Text {
   kTwoPoints,
   kFixedMps,
   kFreeMps,
+  kEquationNamed,
+  kRedundantEquation,
+  kContradictingEquation,
   kUsage,
   kCount
 };
@@ -206,6 +209,17 @@ inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)
      "model"},
     {Text::kFixedMps, "MPS fisso", "fixed MPS"},
     {Text::kFreeMps, "MPS libero", "free MPS"},
+    {Text::kEquationNamed, "la riga {} {} {}", "row {} {} {}"},
+    {Text::kRedundantEquation,
+     "{} e' {} dopo la conversione: tralasciata, perche' la fase I di tabsolve vi si fermerebbe come "
+     "ridondante",
+     "{} is {} after the conversion: left out, as tabsolve's phase I would stop on it as redundant"},
+    {Text::kContradictingEquation,
+     "{} contraddice {} (lo stesso primo membro dopo la conversione, un altro termine noto): il modello "
+     "e' inammissibile, come trova la fase I di tabsolve",
+     "{} contradicts {} (the same left-hand side after the conversion, another right-hand side): the model "
+     "is "
+     "infeasible, as tabsolve's phase I finds"},
     {Text::kUsage,
      "Uso: lp2tab [--mps | --freemps | --cplex | --math [--data DATI]]\n"
      "            [--dual] [--gomory] [--legend FILE] [--lang en|it] FILE-MODELLO\n"
