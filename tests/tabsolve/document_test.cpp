@@ -9,11 +9,15 @@
 #include <cmath>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "console/cli.hpp"
+#include "console/console.hpp"
 #include "tabsolve/documents/documents.hpp"
 #include "tabsolve/documents/names.hpp"
+#include "tabsolve/driver.hpp"
 #include "tests/tabsolve/example_tableau.hpp"
 
 namespace tabsolve {
@@ -290,6 +294,68 @@ TEST(DocumentNames, FileReadOrRefused) {
     ModelNames n;
     EXPECT_EQ(read_names(c.text, n), c.refusal) << c.text.substr(0, 60);
   }
+}
+
+// The events a run reports carry their facts: the phase and the method of
+// each simplex run, the pivot code of each tableau, the cut's rows and
+// slack with the method that follows, the outcome. The example's run
+// (docs/tabsolve.md): phase I over x1..x4 with x5, x6 artificial, three
+// tableaux; phase II one; two cuts of two tableaux each, then the integer
+// solution.
+class RecordingObserver final : public RunObserver {
+ public:
+  std::vector<std::string> events;
+  void problem_typed(const Tabsolve& S) override {
+    events.push_back("problem N=" + std::to_string(S.N) + " M=" + std::to_string(S.M));
+  }
+  void phase_started(const PhaseStart& p) override {
+    events.push_back(std::string(p.phase == PhaseStart::Phase::kPhase1 ? "phase I " : "phase II ") +
+                     method(p.method) + " N=" + std::to_string(p.N) + " NART=" + std::to_string(p.NART));
+  }
+  void tableau_ready(const TableauView& v) override {
+    events.push_back("tableau code=" + std::to_string(static_cast<int>(v.CODE)) +
+                     " pivot=" + std::to_string(v.IPIV) + "," + std::to_string(v.JPIV));
+  }
+  void cut_added(const CutView& c) override {
+    events.push_back("cut " + std::to_string(c.number) + " from row " + std::to_string(c.generating) +
+                     " row " + std::to_string(c.row) + " slack " + std::to_string(c.slack) + " " +
+                     method(c.method));
+  }
+  void outcome(const OutcomeView& o) override {
+    events.push_back("outcome " + std::to_string(static_cast<int>(o.result)));
+  }
+  void run_ended(const RunEnd&) override { events.push_back("end"); }
+
+ private:
+  static std::string method(Method m) { return m == Method::kPrimal ? "primal" : "dual"; }
+};
+
+TEST(RunEvents, CarryTheFacts) {
+  RecordingObserver recorder;
+  auto S = std::make_unique<Tabsolve>();
+  S->events = recorder;
+  std::istringstream in("4\n2\n-7 -10 0 0\n-1 3 1 0 6\n7 1 0 1 35\n1\n0\nS\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  console::Console con(in, out, false);
+  EXPECT_EQ(console::run_program(con, err, [&] { drive(con, *S); }), console::kExitCompleted);
+  const std::vector<std::string> expected{
+      "problem N=4 M=2",
+      "phase I primal N=4 NART=2",
+      "tableau code=0 pivot=2,1",   // 7 x1 in row 2
+      "tableau code=0 pivot=1,2",   // 22/7 x2 in row 1
+      "tableau code=1 pivot=-1,7",  // optimal: the primal rule's N+1
+      "phase II primal N=4 NART=2",
+      "tableau code=1 pivot=-1,5",  // the artificial columns may not enter: N - NART + 1
+      "cut 1 from row 1 row 3 slack 5 dual",
+      "tableau code=0 pivot=3,3",
+      "tableau code=1 pivot=-1,-1",  // the dual rule's optimum
+      "cut 2 from row 2 row 4 slack 6 dual",
+      "tableau code=0 pivot=4,4",
+      "tableau code=1 pivot=-1,-1",
+      "outcome " + std::to_string(static_cast<int>(Outcome::kIntegerFound)),
+  };
+  EXPECT_EQ(recorder.events, expected) << out.str();
 }
 
 }  // namespace
