@@ -168,6 +168,11 @@ void add_upper_bound_rows(const Model& m, Problem& p) {
   for (std::size_t j = 0; j < m.columns.size(); ++j) {
     const ModelColumn& c = m.columns[j];
     if (c.bounds.kind != BoundKind::kDouble) continue;
+    // The row is kept: phase I finds the problem infeasible, and the note
+    // says which column is to blame before anyone reads the outcome.
+    if (c.bounds.lo > c.bounds.up)
+      p.notes.push_back(
+          text(Text::kCrossedBounds, {c.name, number_text(c.bounds.lo), number_text(c.bounds.up)}));
     const Reading& r = p.readings[j];
     add_row(p, RowRole::kUpperBound, static_cast<int>(j), c.name, Relation::kLessEqual, c.bounds.up,
             {{r.parts[0].column, 1.0}}, c.bounds.lo);

@@ -1,6 +1,8 @@
 // lp2tab: the legend.
 #include "lp2tab/legend.hpp"
 
+#include <algorithm>
+
 #include "lp2tab/number_text.hpp"
 #include "lp2tab/texts.hpp"
 
@@ -12,7 +14,36 @@ std::string padded(const std::string& text, std::size_t width) {
   return text + std::string(text.size() < width ? width - text.size() : 1, ' ');
 }
 
-std::string column_name(int column) { return "x" + std::to_string(column); }
+// How the legend writes tabsolve's names, x1 to xN and z: plainly, unless a
+// name of the model reads the same (a model of columns x1, x2 would show
+// "x1 = x1 - x2"); then in brackets, unless a name reads so too; then with
+// a blank inside, which no name GLPK reads from an MPS or LP file has (and a
+// MathProg name only within its subscript).
+struct TabsolveNames {
+  std::string open;
+  std::string close;
+  std::string column(int j) const { return open + "x" + std::to_string(j) + close; }
+  std::string z() const { return open + "z" + close; }
+  bool plain() const { return open.empty(); }
+};
+
+TabsolveNames tabsolve_names(const Model& m, const Problem& p) {
+  std::vector<const std::string*> model_names{&m.objective};
+  for (const ModelRow& r : m.rows) model_names.push_back(&r.name);
+  for (const ModelColumn& c : m.columns) model_names.push_back(&c.name);
+  const TabsolveNames kStyles[] = {{"", ""}, {"[", "]"}};
+  for (const TabsolveNames& style : kStyles) {
+    bool clash = false;
+    for (const std::string* name : model_names) {
+      for (std::size_t j = 1; j <= p.columns.size() && !clash; ++j)
+        clash = *name == style.column(static_cast<int>(j));
+      clash = clash || *name == style.z();
+      if (clash) break;
+    }
+    if (!clash) return style;
+  }
+  return {"(tabsolve ", ")"};
+}
 
 // "a - b + 3": signed unit terms, then the constant when it is not 0.
 std::string expression(const std::vector<std::pair<std::string, double>>& terms, double constant) {
@@ -30,7 +61,7 @@ std::string expression(const std::vector<std::pair<std::string, double>>& terms,
   return s;
 }
 
-std::string start_text(const Problem& p, const Start& start) {
+std::string start_text(const Problem& p, const Start& start, const TabsolveNames& t) {
   switch (start.kind) {
     case StartKind::kPrimalSlackBasis: return std::string(text(Text::kStartPrimalSlack));
     case StartKind::kDualSlackBasis: return std::string(text(Text::kStartDualSlack));
@@ -42,23 +73,28 @@ std::string start_text(const Problem& p, const Start& start) {
   } else if (start.infeasible) {
     const Row& r = p.rows[*start.infeasible];
     why = text(Text::kWhyInfeasible,
-               {std::to_string(*start.infeasible + 1), column_name(r.slack), number_text(r.rhs)});
+               {std::to_string(*start.infeasible + 1), t.column(r.slack), number_text(r.rhs)});
   }
   return text(Text::kStartPhaseOne, {why});
 }
 
 // The model, the file and how tabsolve starts.
 std::string heading(const Model& m, const Problem& p, const Start& start, bool cuts,
-                    const ModelSource& source) {
+                    const ModelSource& source, const TabsolveNames& t) {
   const std::string data = source.data ? text(Text::kWithData, {*source.data}) : "";
   // The answer is tabsolve's, which an Italian and an English run both read.
   return text(Text::kLegendHead, {m.name.empty() ? text(Text::kNoName) : std::string_view(m.name),
                                   source.path, data, format_name(source.format)}) +
          text(Text::kProblemHead, {std::to_string(p.columns.size()), std::to_string(p.rows.size()),
-                                   start_text(p, start), cuts ? "S" : "N"});
+                                   start_text(p, start, t), cuts ? "S" : "N"}) +
+         (t.plain() ? std::string()
+                    : text(Text::kNamesWritten,
+                           {t.column(1), t.column(static_cast<int>(p.columns.size())), t.z()}));
 }
 
-std::string columns_section(const Model& m, const Problem& p) {
+std::string columns_section(const Model& m, const Problem& p, const TabsolveNames& t) {
+  // Five characters hold x1 to x100; the written forms may need more.
+  const std::size_t width = std::max<std::size_t>(5, t.column(static_cast<int>(p.columns.size())).size() + 1);
   std::string s(text(Text::kColumns));
   for (std::size_t j = 0; j < p.columns.size(); ++j) {
     const Column& c = p.columns[j];
@@ -74,12 +110,12 @@ std::string columns_section(const Model& m, const Problem& p) {
       if (c.role == ColumnRole::kMirrored) what += text(Text::kMirrored);
       if (c.integer) what += text(Text::kIntegerColumn);
     }
-    s += "  " + padded(column_name(static_cast<int>(j + 1)), 5) + what + "\n";
+    s += "  " + padded(t.column(static_cast<int>(j + 1)), width) + what + "\n";
   }
   return s;
 }
 
-std::string rows_section(const Model& m, const Problem& p) {
+std::string rows_section(const Model& m, const Problem& p, const TabsolveNames& t) {
   std::string s(text(Text::kRows));
   for (std::size_t i = 0; i < p.rows.size(); ++i) {
     const Row& r = p.rows[i];
@@ -91,7 +127,7 @@ std::string rows_section(const Model& m, const Problem& p) {
     s += ": ";
     s += r.slack == 0 ? std::string(text(Text::kEquationRow))
                       : text(r.relation == Relation::kLessEqual ? Text::kSlackColumn : Text::kSurplusColumn,
-                             {column_name(r.slack)});
+                             {t.column(r.slack)});
     if (r.shifted_rhs != r.limit) s += text(Text::kShifted, {number_text(r.shifted_rhs)});
     if (r.negated) s += text(Text::kNegated);
     s += "\n";
@@ -99,19 +135,19 @@ std::string rows_section(const Model& m, const Problem& p) {
   return s;
 }
 
-std::string objective_section(const Model& m, const Problem& p) {
+std::string objective_section(const Model& m, const Problem& p, const TabsolveNames& t) {
   const std::string objective = m.objective.empty() ? std::string(text(Text::kObjectiveWord)) : m.objective;
   std::string s(text(Text::kObjectiveHead));
-  s += "  " + objective + " = " + expression({{"z", p.maximise ? -1.0 : 1.0}}, p.constant) + "\n";
+  s += "  " + objective + " = " + expression({{t.z(), p.maximise ? -1.0 : 1.0}}, p.constant) + "\n";
   if (m.maximise) s += text(Text::kMaximises, {objective});
   return s;
 }
 
-std::string variables_section(const Model& m, const Problem& p) {
+std::string variables_section(const Model& m, const Problem& p, const TabsolveNames& t) {
   std::string s(text(Text::kVariablesHead));
   for (std::size_t j = 0; j < m.columns.size(); ++j) {
     std::vector<std::pair<std::string, double>> terms;
-    for (const Term& t : p.readings[j].parts) terms.emplace_back(column_name(t.column), t.value);
+    for (const Term& term : p.readings[j].parts) terms.emplace_back(t.column(term.column), term.value);
     s += "  " + m.columns[j].name + " = " + expression(terms, p.readings[j].offset) + "\n";
   }
   return s;
@@ -130,8 +166,9 @@ std::string notes_section(const Model& m, const Problem& p) {
 
 std::string legend_text(const Model& m, const Problem& p, const Start& start, bool cuts,
                         const ModelSource& source) {
-  return heading(m, p, start, cuts, source) + columns_section(m, p) + rows_section(m, p) +
-         objective_section(m, p) + variables_section(m, p) + notes_section(m, p);
+  const TabsolveNames t = tabsolve_names(m, p);
+  return heading(m, p, start, cuts, source, t) + columns_section(m, p, t) + rows_section(m, p, t) +
+         objective_section(m, p, t) + variables_section(m, p, t) + notes_section(m, p);
 }
 
 }  // namespace lp2tab

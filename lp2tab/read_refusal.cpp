@@ -1,17 +1,13 @@
 // lp2tab: the refusal of a model that GLPK's reader did not take.
 #include "lp2tab/read_refusal.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <zlib.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <string_view>
 
+#include "lp2tab/file_again.hpp"
+#include "lp2tab/mps_fields.hpp"
 #include "lp2tab/texts.hpp"
 
 namespace lp2tab {
@@ -32,90 +28,16 @@ std::optional<long> message_line(std::string_view message, const std::string& pa
   return n;
 }
 
-// GLPK reads a file whose name ends in ".gz" through zlib, every other
-// file as it is.
-bool gzip_name(const std::string& path) { return path.size() > 3 && path.ends_with(".gz"); }
-
-// The bytes of an open file, as GLPK's reader saw them: decompressed for a
-// ".gz" name. Closes the descriptor.
-class FileBytes {
- public:
-  FileBytes(int fd, bool gzip) {
-    if (gzip) {
-      gz_ = gzdopen(fd, "rb");
-      if (gz_ == nullptr) ::close(fd);
-    } else {
-      plain_ = ::fdopen(fd, "rb");
-      if (plain_ == nullptr) ::close(fd);
-    }
-  }
-  ~FileBytes() {
-    if (gz_ != nullptr) gzclose(gz_);
-    if (plain_ != nullptr) std::fclose(plain_);
-  }
-  FileBytes(const FileBytes&) = delete;
-  FileBytes& operator=(const FileBytes&) = delete;
-  // The next byte, or -1 at the end or after a failure.
-  int next() {
-    if (gz_ != nullptr) return gzgetc(gz_);
-    if (plain_ != nullptr) return std::fgetc(plain_);
-    return -1;
-  }
-
- private:
-  gzFile gz_ = nullptr;
-  std::FILE* plain_ = nullptr;
-};
-
 // Line `n` of the file (counting from 1), cut to its first `keep` bytes;
-// the lines before it are passed over without being held. Nothing when the
-// file is no regular file: a named pipe or a terminal cannot be read a
-// second time (its writer has gone, and the open would wait for another).
+// nothing when the file cannot be read again or has fewer lines.
 std::optional<std::string> file_line(const std::string& path, long n, std::size_t keep) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  FileBytes f(fd, gzip_name(path));
-  int c = 0;
-  for (long k = 1; k < n; ++k) {
-    while ((c = f.next()) != -1 && c != '\n') {
-    }
-    if (c == -1) return std::nullopt;
-  }
+  FileAgain f(path);
   std::string line;
-  bool more = false;
-  while ((c = f.next()) != -1 && c != '\n') {
-    if (line.size() == keep) {
-      more = true;
-      break;
-    }
-    line += static_cast<char>(c);
+  for (long k = 1; k <= n; ++k) {
+    if (!f.next_line(line, k == n ? keep : 0))
+      return k == n && f.is_open() ? std::optional<std::string>("") : std::nullopt;
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (more) line += "...";
   return line;
-}
-
-// `text` with every control byte shown as \xHH, so that a hostile file
-// cannot send an escape sequence to the terminal through a quotation.
-std::string visible(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string s;
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x20 || c == 0x7F) {
-      s += "\\x";
-      s += kHex[c >> 4];
-      s += kHex[c & 0xF];
-    } else {
-      s += ch;
-    }
-  }
-  return s;
 }
 
 std::string trimmed(std::string_view s) {
@@ -125,24 +47,12 @@ std::string trimmed(std::string_view s) {
   return std::string(s.substr(b, e - b + 1));
 }
 
-// The fields of a fixed MPS record that the reasons read, counted from 0:
-// the column's name in columns 5 to 12, the row's in columns 15 to 22.
-struct MpsField {
-  std::size_t start;
-  std::size_t width;
-};
-inline constexpr MpsField kColumnNameField{.start = 4, .width = 8};
-inline constexpr MpsField kRowNameField{.start = 14, .width = 8};
-
-std::string field(const std::string& record, MpsField f) { return record.substr(f.start, f.width); }
-
 // Why a record that the model converter writes cannot be read, when the
 // record named is one of those two.
 std::string converter_record_reason(const std::string& message, const std::string& record) {
-  if (message.find("'NONENONE'") != std::string::npos &&
-      record.size() >= kRowNameField.start + kRowNameField.width &&
-      field(record, kRowNameField) == "NONENONE") {
-    const std::string name = trimmed(field(record, kColumnNameField));
+  // A COLUMNS record: the column's name, then the row's.
+  if (message.find("'NONENONE'") != std::string::npos && field_text(record, kSecondName) == "NONENONE") {
+    const std::string name = trimmed(field_text(record, kFirstName));
     return text(Text::kNoneNone, {name, name});
   }
   if (message.find("'************'") != std::string::npos) {
@@ -176,6 +86,22 @@ bool translator_message(Format format, std::string_view l) {
 }
 
 }  // namespace
+
+std::string visible(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string s;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7F) {
+      s += "\\x";
+      s += kHex[c >> 4];
+      s += kHex[c & 0xF];
+    } else {
+      s += ch;
+    }
+  }
+  return s;
+}
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;

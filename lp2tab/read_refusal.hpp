@@ -3,11 +3,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lp2tab/reader.hpp"
 
 namespace lp2tab {
+
+// `text` with every control byte shown as \xHH, so that a hostile file
+// cannot send an escape sequence to the terminal through a quotation.
+std::string visible(std::string_view text);
 
 // The lines of GLPK's caught output.
 std::vector<std::string> lines_of(const std::string& text);

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "lp2tab/failure.hpp"
+#include "lp2tab/file_again.hpp"
+#include "lp2tab/mps_fields.hpp"
 #include "lp2tab/read_refusal.hpp"
 #include "lp2tab/start.hpp"
 #include "lp2tab/texts.hpp"
@@ -137,6 +139,44 @@ ReadEnd guarded_read(glp_prob* P, Format format, const char* path, const char* d
   }
   glp_error_hook(nullptr, nullptr);
   return status == 0 ? ReadEnd::kRead : ReadEnd::kRefused;
+}
+
+// The names of a fixed MPS file that hold a blank between other
+// characters: GLPK's reader drops the blanks, so the legend spells them
+// otherwise. One note for each, as the file first writes it.
+std::vector<std::string> dropped_blank_notes(const std::string& path) {
+  std::vector<std::string> notes;
+  std::vector<std::string> seen;
+  FileAgain f(path);
+  std::string record;
+  std::string section;
+  while (f.next_line(record, 80)) {
+    if (record.empty() || record[0] == '*') continue;
+    if (record[0] != ' ') {
+      section = record.substr(0, record.find(' '));
+      continue;
+    }
+    // Each section's fields that name a row or a column.
+    constexpr Text kRow = Text::kDroppedBlankRow;
+    constexpr Text kColumn = Text::kDroppedBlankColumn;
+    std::vector<std::pair<MpsField, Text>> names;
+    if (section == "ROWS") names = {{kFirstName, kRow}};
+    if (section == "COLUMNS") names = {{kFirstName, kColumn}, {kSecondName, kRow}, {kThirdName, kRow}};
+    if (section == "RHS" || section == "RANGES") names = {{kSecondName, kRow}, {kThirdName, kRow}};
+    if (section == "BOUNDS") names = {{kSecondName, kColumn}};
+    for (const auto& [field, kind] : names) {
+      std::string name = field_text(record, field);
+      name.erase(name.find_last_not_of(' ') + 1);
+      name.erase(0, name.find_first_not_of(' '));
+      if (name.find(' ') == std::string::npos || std::find(seen.begin(), seen.end(), name) != seen.end())
+        continue;
+      seen.push_back(name);
+      std::string joined = name;
+      std::erase(joined, ' ');
+      notes.push_back(text(kind, {visible(name), visible(joined)}));
+    }
+  }
+  return notes;
 }
 
 // GLPK's translator puts the objective in the problem as its first row,
@@ -297,6 +337,7 @@ Model read_model(const ModelSource& source, std::ostream& display) {
   if (format == Format::kMathProg) drop_objective_row(P.get());
   check_size(converted_size(P.get()));
   Model m = model_of(P.get());
+  if (format == Format::kFixedMps) m.reader_notes = dropped_blank_notes(path);
   for (const std::string& l : lines_of(said)) {
     if (l.find(": warning: ") != std::string::npos) m.reader_notes.push_back(l);
     // The MPS reader removes every free row, the objective's own included:

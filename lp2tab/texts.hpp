@@ -82,6 +82,10 @@ enum class Text {
   kEquationNamed,
   kRedundantEquation,
   kContradictingEquation,
+  kNamesWritten,
+  kDroppedBlankRow,
+  kDroppedBlankColumn,
+  kCrossedBounds,
   kUsage,
   kCount
 };
@@ -220,6 +224,26 @@ inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)
      "{} contradicts {} (the same left-hand side after the conversion, another right-hand side): the model "
      "is "
      "infeasible, as tabsolve's phase I finds"},
+    {Text::kNamesWritten,
+     "le colonne e l'obiettivo di tabsolve sono scritti qui da {} a {} e {}: il modello ha nomi che si "
+     "leggono come quelli di tabsolve\n",
+     "tabsolve's columns and objective are written {} to {} and {} here: the model has names that read as "
+     "tabsolve's\n"},
+    {Text::kDroppedBlankRow,
+     "il file scrive il nome di riga '{}' con uno spazio dentro, che il lettore MPS fisso di GLPK toglie: "
+     "qui e' {}",
+     "the file writes the row name '{}' with a blank inside, which GLPK's fixed MPS reader drops: here it is "
+     "{}"},
+    {Text::kDroppedBlankColumn,
+     "il file scrive il nome di colonna '{}' con uno spazio dentro, che il lettore MPS fisso di GLPK toglie: "
+     "qui e' {}",
+     "the file writes the column name '{}' with a blank inside, which GLPK's fixed MPS reader drops: here it "
+     "is {}"},
+    {Text::kCrossedBounds,
+     "{} ha il limite inferiore {} sopra il limite superiore {}: il modello e' inammissibile, come trova la "
+     "fase I di tabsolve",
+     "{} has its lower bound {} above its upper bound {}: the model is infeasible, as tabsolve's phase I "
+     "finds"},
     {Text::kUsage,
      "Uso: lp2tab [--mps | --freemps | --cplex | --math [--data DATI]]\n"
      "            [--dual] [--gomory] [--legend FILE] [--lang en|it] FILE-MODELLO\n"
