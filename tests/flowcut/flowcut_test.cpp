@@ -194,6 +194,41 @@ TEST(FlowcutPictures, FramesStopAtTheBoundAndTheLastSaysSo) {
   EXPECT_EQ(flowcut::frame_file_name("frames/", 1), "frames/iter-001.dot");
 }
 
+// Before its frames a run removes the frame files an earlier run left, and
+// only those: a link goes, not what it leads to; a folder of a frame's name
+// and files of other names stay.
+TEST(FlowcutPictures, EarlierFramesAreRemovedAndNothingElse) {
+  namespace fs = std::filesystem;
+  char tmpl[] = "/tmp/flowcut_frames.XXXXXX";
+  ASSERT_NE(::mkdtemp(tmpl), nullptr);
+  const std::string d = tmpl;
+  const std::string fr = d + "/fr";
+  fs::create_directories(fr + "/iter-004.dot");
+  const std::string kept = "not a frame\n";
+  for (const char* name : {"/outside.dot", "/fr/iter-001.dot", "/fr/iter-005.dot", "/fr/iter-5.dot",
+                           "/fr/iter-1000.dot", "/fr/notes.txt"}) {
+    std::ofstream(d + name) << kept;
+  }
+  fs::create_symlink(d + "/outside.dot", fr + "/iter-003.dot");
+
+  const auto r = flowcut_test::run_flowcut("1,2\n1,2,1\n0,0,0\n", false, {"--frames", fr});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  auto text_of = [](const std::string& name) {
+    std::ifstream f(name);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  EXPECT_TRUE(text_of(fr + "/iter-001.dot").starts_with("// flowcut: ")) << "frame 1 of this run";
+  EXPECT_TRUE(text_of(fr + "/iter-002.dot").starts_with("// flowcut: ")) << "frame 2 of this run";
+  EXPECT_FALSE(fs::exists(fs::symlink_status(fr + "/iter-003.dot")));
+  EXPECT_FALSE(fs::exists(fr + "/iter-005.dot"));
+  EXPECT_TRUE(fs::is_directory(fr + "/iter-004.dot"));
+  for (const char* name : {"/outside.dot", "/fr/iter-5.dot", "/fr/iter-1000.dot", "/fr/notes.txt"}) {
+    EXPECT_EQ(text_of(d + name), kept) << name;
+  }
+  fs::remove_all(d);
+}
+
 // A picture whose name leads to one of the frame files is refused before
 // anything is read or written, however the name reaches it; other names in
 // or beside the folder are taken.

@@ -260,6 +260,10 @@ void check_final_picture(const std::string& file, const Trace& t, const flowcut_
   const auto cap = capacities(t, r);
   const auto shown = drawn_arcs(t, r, cap);
   EXPECT_EQ(s.arcs.size(), shown.size());
+  // A large network's legend counts the arcs left out.
+  const std::string left_out =
+      "archi non disegnati, senza flusso in tutto il calcolo: " + std::to_string(cap.size() - shown.size());
+  EXPECT_EQ(std::count(s.title.begin(), s.title.end(), left_out), is_large(t, cap) ? 1 : 0) << left_out;
   std::int64_t crossing_capacity = 0;
   for (const auto& a : r.arcs) {
     const std::int64_t c = cap.at({a.i, a.j});
