@@ -36,19 +36,9 @@ std::string frame_file_name(const std::string& folder, std::int32_t iter) {
 
 std::string refuse_request(const PictureRequest& request) {
   if (!request.picture || !request.frames) return "";
-  const std::string& picture = *request.picture;
-  // A frames folder not made yet has no file to compare: there the
-  // picture's folder is compared with it as a file, and its last name with
-  // the frames' names.
-  const std::size_t slash = picture.rfind('/');
-  const std::string picture_folder = slash == std::string::npos ? "."
-                                     : slash == 0               ? "/"
-                                                                : picture.substr(0, slash);
-  const std::string picture_name = slash == std::string::npos ? picture : picture.substr(slash + 1);
-  const bool in_frames_folder = console::same_file(picture_folder, *request.frames);
   for (std::int32_t k = 1; k <= kMaxFrames; ++k) {
     const std::string frame = frame_file_name(*request.frames, k);
-    if (console::same_file(picture, frame) || (in_frames_folder && picture_name == frame_file_name("", k))) {
+    if (console::same_file(*request.picture, frame)) {
       return "option '--picture' names the frame file '" + frame + "' of option '--frames'";
     }
   }
