@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "lp2tab/number_text.hpp"
+#include "lp2tab/read_refusal.hpp"
 #include "lp2tab/texts.hpp"
 
 namespace lp2tab {
@@ -92,24 +93,39 @@ std::string heading(const Model& m, const Problem& p, const Start& start, bool c
                            {t.column(1), t.column(static_cast<int>(p.columns.size())), t.z()}));
 }
 
+// What tableau column j (from 0) stands for: "X3, positive part",
+// "slack of row 1 (CAP1)".
+std::string column_text(const Model& m, const Problem& p, std::size_t j) {
+  const Column& c = p.columns[j];
+  if (c.role == ColumnRole::kSlack || c.role == ColumnRole::kSurplus) {
+    return text(
+        c.role == ColumnRole::kSlack ? Text::kSlackOfRow : Text::kSurplusOfRow,
+        {std::to_string(c.source + 1), row_source_name(m, p.rows[static_cast<std::size_t>(c.source)])});
+  }
+  std::string what = m.columns[static_cast<std::size_t>(c.source)].name;
+  if (c.role == ColumnRole::kPositivePart) what += text(Text::kPositivePart);
+  if (c.role == ColumnRole::kNegativePart) what += text(Text::kNegativePart);
+  if (c.role == ColumnRole::kMirrored) what += text(Text::kMirrored);
+  if (c.integer) what += text(Text::kIntegerColumn);
+  return what;
+}
+
+// What tableau row i (from 0) is: "RNG <= 20 (upper limit of a range)".
+std::string row_text(const Model& m, const Problem& p, std::size_t i) {
+  const Row& r = p.rows[i];
+  std::string s = row_source_name(m, r) + " " + relation_text(r.relation) + " " + number_text(r.limit);
+  if (r.role == RowRole::kRangeUpper) s += text(Text::kRangeUpper);
+  if (r.role == RowRole::kRangeLower) s += text(Text::kRangeLower);
+  if (r.role == RowRole::kUpperBound) s += text(Text::kUpperBoundRow);
+  return s;
+}
+
 std::string columns_section(const Model& m, const Problem& p, const TabsolveNames& t) {
   // Five characters hold x1 to x100; the written forms may need more.
   const std::size_t width = std::max<std::size_t>(5, t.column(static_cast<int>(p.columns.size())).size() + 1);
   std::string s(text(Text::kColumns));
   for (std::size_t j = 0; j < p.columns.size(); ++j) {
-    const Column& c = p.columns[j];
-    std::string what;
-    if (c.role == ColumnRole::kSlack || c.role == ColumnRole::kSurplus) {
-      what = text(
-          c.role == ColumnRole::kSlack ? Text::kSlackOfRow : Text::kSurplusOfRow,
-          {std::to_string(c.source + 1), row_source_name(m, p.rows[static_cast<std::size_t>(c.source)])});
-    } else {
-      what = m.columns[static_cast<std::size_t>(c.source)].name;
-      if (c.role == ColumnRole::kPositivePart) what += text(Text::kPositivePart);
-      if (c.role == ColumnRole::kNegativePart) what += text(Text::kNegativePart);
-      if (c.role == ColumnRole::kMirrored) what += text(Text::kMirrored);
-      if (c.integer) what += text(Text::kIntegerColumn);
-    }
+    const std::string what = column_text(m, p, j);
     s += "  " + padded(t.column(static_cast<int>(j + 1)), width) + what + "\n";
   }
   return s;
@@ -119,12 +135,7 @@ std::string rows_section(const Model& m, const Problem& p, const TabsolveNames& 
   std::string s(text(Text::kRows));
   for (std::size_t i = 0; i < p.rows.size(); ++i) {
     const Row& r = p.rows[i];
-    s += "  " + padded(std::to_string(i + 1), 4) + row_source_name(m, r) + " " + relation_text(r.relation) +
-         " " + number_text(r.limit);
-    if (r.role == RowRole::kRangeUpper) s += text(Text::kRangeUpper);
-    if (r.role == RowRole::kRangeLower) s += text(Text::kRangeLower);
-    if (r.role == RowRole::kUpperBound) s += text(Text::kUpperBoundRow);
-    s += ": ";
+    s += "  " + padded(std::to_string(i + 1), 4) + row_text(m, p, i) + ": ";
     s += r.slack == 0 ? std::string(text(Text::kEquationRow))
                       : text(r.relation == Relation::kLessEqual ? Text::kSlackColumn : Text::kSurplusColumn,
                              {t.column(r.slack)});
@@ -169,6 +180,59 @@ std::string legend_text(const Model& m, const Problem& p, const Start& start, bo
   const TabsolveNames t = tabsolve_names(m, p);
   return heading(m, p, start, cuts, source, t) + columns_section(m, p, t) + rows_section(m, p, t) +
          objective_section(m, p, t) + variables_section(m, p, t) + notes_section(m, p);
+}
+
+namespace {
+
+// A name or title as tabsolve's names file takes it: control bytes shown
+// as \xHH, at most kNameBytes bytes, cut before a UTF-8 sequence that
+// would not fit.
+constexpr std::size_t kNameBytes = 64;
+
+std::string name_field(const std::string& name) {
+  std::string s = visible(name);
+  if (s.size() <= kNameBytes) return s;
+  std::size_t end = kNameBytes;
+  while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0U) == 0x80U) --end;
+  return s.substr(0, end);
+}
+
+// A column's name in tabsolve's documents, short enough for a term of an
+// equation: the model column's name, with + and - for the two parts of a
+// free one and ' for a mirrored one; s and the row's number for a slack or
+// surplus column.
+std::string column_symbol(const Model& m, const Problem& p, std::size_t j) {
+  const Column& c = p.columns[j];
+  if (c.role == ColumnRole::kSlack || c.role == ColumnRole::kSurplus)
+    return "s" + std::to_string(c.source + 1);
+  const std::string& name = m.columns[static_cast<std::size_t>(c.source)].name;
+  switch (c.role) {
+    case ColumnRole::kPositivePart: return name + "+";
+    case ColumnRole::kNegativePart: return name + "-";
+    case ColumnRole::kMirrored: return name + "'";
+    default: return name;
+  }
+}
+
+// A row's name in the documents: the model row's, with its relation where
+// the row is one limit of a range or a column's upper bound.
+std::string row_symbol(const Model& m, const Row& r) {
+  const std::string& name = row_source_name(m, r);
+  return r.role == RowRole::kRow ? name : name + " " + relation_text(r.relation);
+}
+
+}  // namespace
+
+std::string names_text(const Model& m, const Problem& p) {
+  const std::string shown = m.name.empty() ? std::string(text(Text::kNoName)) : name_field(m.name);
+  std::string s = text(Text::kNamesComment, {shown});
+  if (!m.name.empty()) s += "title " + name_field(m.name) + "\n";
+  s += "variables " + std::to_string(p.columns.size()) + "\nrows " + std::to_string(p.rows.size()) + "\n";
+  for (std::size_t j = 0; j < p.columns.size(); ++j)
+    s += "x" + std::to_string(j + 1) + " " + name_field(column_symbol(m, p, j)) + "\n";
+  for (std::size_t i = 0; i < p.rows.size(); ++i)
+    s += "row" + std::to_string(i + 1) + " " + name_field(row_symbol(m, p.rows[i])) + "\n";
+  return s;
 }
 
 }  // namespace lp2tab

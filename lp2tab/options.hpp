@@ -14,6 +14,7 @@ struct Options {
   bool dual = false;                  // --dual
   bool gomory = false;                // --gomory
   std::optional<std::string> legend;  // --legend FILE: the legend there, not on standard error
+  std::optional<std::string> names;   // --names FILE: the names file for tabsolve --names
 };
 
 // Parses the arguments (without the program name) into `o` through

@@ -18,8 +18,18 @@
 namespace lp2tab {
 namespace {
 
-// Every check comes before the first byte is written, and the legend file
-// before the dialogue: a refused run leaves standard output empty.
+// A file written whole, or the refusal `refusal` with its name and why.
+void write_file(const std::string& name, const std::string& bytes, Text refusal) {
+  try {
+    console::write_whole_file(name, bytes);
+  } catch (const console::RuntimeError& e) {
+    refuse(text(refusal, {name, console::error_message(e.code)}));
+  }
+}
+
+// Every check comes before the first byte is written, and the legend and
+// names files before the dialogue: a refused run leaves standard output
+// empty.
 void convert_and_write(const Options& o, std::ostream& out, std::ostream& err) {
   const Model model = read_model(o.source, err);
   const Problem problem = convert(model);
@@ -29,14 +39,11 @@ void convert_and_write(const Options& o, std::ostream& out, std::ostream& err) {
   const std::string legend = legend_text(model, problem, start, o.gomory, o.source);
   const std::string answers = dialogue_text(problem, start, o.gomory);
   if (o.legend) {
-    try {
-      console::write_whole_file(*o.legend, legend);
-    } catch (const console::RuntimeError& e) {
-      refuse(text(Text::kLegendNotWritten, {*o.legend, console::error_message(e.code)}));
-    }
+    write_file(*o.legend, legend, Text::kLegendNotWritten);
   } else {
     err << legend;
   }
+  if (o.names) write_file(*o.names, names_text(model, problem), Text::kNamesNotWritten);
   out << answers;
   out.flush();
   if (!out) refuse(std::string(text(Text::kDialogueNotWritten)));

@@ -86,6 +86,8 @@ enum class Text {
   kDroppedBlankRow,
   kDroppedBlankColumn,
   kCrossedBounds,
+  kNamesComment,
+  kNamesNotWritten,
   kUsage,
   kCount
 };
@@ -244,9 +246,14 @@ inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)
      "fase I di tabsolve",
      "{} has its lower bound {} above its upper bound {}: the model is infeasible, as tabsolve's phase I "
      "finds"},
+    {Text::kNamesComment, "# i nomi del modello {}, per tabsolve --names\n",
+     "# the names of the model {}, for tabsolve --names\n"},
+    {Text::kNamesNotWritten, "non si puo' scrivere il file dei nomi '{}': {}",
+     "cannot write the names file '{}': {}"},
     {Text::kUsage,
      "Uso: lp2tab [--mps | --freemps | --cplex | --math [--data DATI]]\n"
-     "            [--dual] [--gomory] [--legend FILE] [--lang en|it] FILE-MODELLO\n"
+     "            [--dual] [--gomory] [--legend FILE] [--names FILE] [--lang en|it]\n"
+     "            FILE-MODELLO\n"
      "     lp2tab [--lang en|it] --help | --version\n"
      "\n"
      "Legge un problema di programmazione lineare e scrive sullo standard output\n"
@@ -272,6 +279,8 @@ inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)
      "  --gomory        risponde S alla domanda sui tagli; rifiutato se una colonna,\n"
      "                  scarti compresi, non e' intera con dati interi\n"
      "  --legend FILE   scrive la legenda in FILE invece che sullo standard error\n"
+     "  --names FILE    scrive in FILE i nomi delle colonne e delle righe, per\n"
+     "                  tabsolve --names\n"
      "  --lang en|it    la lingua della legenda e dei messaggi: en (inglese, la\n"
      "                  lingua di base) o it (italiano); le righe di GLPK citate e\n"
      "                  i messaggi sulla riga di comando restano in inglese\n"
@@ -286,7 +295,8 @@ inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)
      "riga di comando rifiutata.\n"
      "Vedi lp2tab(1).\n",
      "Usage: lp2tab [--mps | --freemps | --cplex | --math [--data DATA]]\n"
-     "              [--dual] [--gomory] [--legend FILE] [--lang en|it] MODEL-FILE\n"
+     "              [--dual] [--gomory] [--legend FILE] [--names FILE] [--lang en|it]\n"
+     "              MODEL-FILE\n"
      "       lp2tab [--lang en|it] --help | --version\n"
      "\n"
      "Reads a linear program and writes on standard output the answers of a\n"
@@ -310,6 +320,8 @@ inline constexpr console::TextTable<Text, static_cast<std::size_t>(Text::kCount)
      "  --gomory        answer S to the cut question; refused unless every\n"
      "                  column, slacks included, is integer with integral data\n"
      "  --legend FILE   write the legend to FILE instead of standard error\n"
+     "  --names FILE    write the names of the columns and rows to FILE, for\n"
+     "                  tabsolve --names\n"
      "  --lang en|it    the language of the legend and the messages: en (English,\n"
      "                  the default) or it (Italian); the lines of GLPK they quote\n"
      "                  and the command-line messages stay English\n"

@@ -32,6 +32,9 @@ TEST(Lp2tabOptions, ARefusedCommandLineSaysWhy) {
       {{"--math", "-d", "model.mod"}, "no model file named"},  // model.mod is the data file
       {{"--math", "--legend", "d.dat", "-d", "./d.dat", "model.mod"},
        "option '--legend' names the data file './d.dat'"},
+      {{"--names", "model.mps", "model.mps"}, "option '--names' names the model file 'model.mps'"},
+      {{"--names", "n.txt", "--legend", "./n.txt", "model.mps"},
+       "options '--legend' and '--names' name the same file"},
   };
   for (const Case& c : cases) {
     std::istringstream in;

@@ -25,6 +25,7 @@
 #include "lp2tab/run.hpp"
 #include "modconv/run.hpp"
 #include "tabsolve/driver.hpp"
+#include "tabsolve/run.hpp"
 #include "tabsolve/tableau.hpp"
 #include "temp_dir.hpp"
 #include "tests/tabsolve/tabsolve_run.hpp"
@@ -502,11 +503,10 @@ TEST(Lp2tabPeer, PipelineAgreesWithGlpk) {
 }
 
 // Generated MathProg models, and the two of examples/, through lp2tab --math
-// and tabsolve, against GLPK's translator and simplex on the same files, as
-// glpsol --math reads and solves them. The second half of the models repeat
-// and combine their equations, which lp2tab leaves out (or, when they
-// contradict each other, leaves to phase I): none may end in phase I's
-// redundant-equation stop.
+// (--names too, whose file tabsolve's documents must take) and tabsolve, against GLPK's translator and
+// simplex on the same files, as glpsol --math reads and solves them. The second half of the models repeat and
+// combine their equations, which lp2tab leaves out (or, when they contradict each other, leaves to phase I):
+// none may end in phase I's redundant-equation stop.
 TEST(Lp2tabPeer, MathProgModelsAgreeWithGlpk) {
   glp_term_out(GLP_OFF);
   const lps_test::TempDir dir("lp2tab_math_peer");
@@ -534,7 +534,8 @@ TEST(Lp2tabPeer, MathProgModelsAgreeWithGlpk) {
   }
   int counts[6] = {};
   for (const Source& source : sources) {
-    std::vector<std::string> args{"--math", source.model};
+    const std::string names = (dir / "names.txt").string();
+    std::vector<std::string> args{"--math", source.model, "--names", names};
     if (!source.data.empty()) args.insert(args.end(), {"--data", source.data});
     std::istringstream in;
     std::ostringstream out;
@@ -556,6 +557,16 @@ TEST(Lp2tabPeer, MathProgModelsAgreeWithGlpk) {
     glp_mpl_build_prob(tran, P);
     glp_mpl_free_wksp(tran);
     ++counts[static_cast<int>(check_against_glpk(P, false, out.str(), legend, source.what))];
+    {
+      // The names file fits the dialogue: tabsolve's documents take it.
+      std::istringstream answers(out.str());
+      std::ostringstream console;
+      std::ostringstream errors;
+      const std::string html = (dir / "run.html").string();
+      EXPECT_EQ(tabsolve::run({"--html", html, "--names", names}, answers, console, errors, false), 0)
+          << source.what << errors.str();
+      EXPECT_EQ(console.str().find("il file dei nomi"), std::string::npos) << source.what;
+    }
     glp_delete_prob(P);
     if (HasFailure()) break;
   }
