@@ -219,7 +219,9 @@ constexpr NumeratorTexts make_numerator_texts() {
 }
 
 // Columns 5-7 of a cell for each DEN from 0 to 200, the marker's place left
-// blank (a fourth byte follows), and the marker's place, 0 to 2.
+// blank, after a byte for column 4 (so that the four are copied in one
+// piece; the number's text, copied after them, gives column 4 its own
+// character), and the marker's place, 0 to 2.
 struct DenTexts {
   std::array<char, 4 * (kMaxDen + 1)> text{};
   std::array<std::uint8_t, kMaxDen + 1> mark{};
@@ -228,8 +230,8 @@ struct DenTexts {
 constexpr DenTexts make_den_texts() {
   DenTexts t;
   for (std::int32_t d = 0; d <= kMaxDen; ++d) {
-    char* p = t.text.data() + 4 * d;
-    p[0] = p[1] = p[2] = p[3] = ' ';
+    char* p = t.text.data() + 4 * d + 1;
+    p[-1] = p[0] = p[1] = p[2] = ' ';
     if (d <= 1) {
       t.mark[static_cast<std::size_t>(d)] = 0;
     } else if (d <= 9) {
@@ -285,8 +287,10 @@ inline void put_blank_cell(char* cell, std::int64_t NUM, std::int32_t DEN) {
           : kNumeratorStars;
   const char* number =
       DEN <= 1 ? kNumberTexts.data() + 4 * whole_entry : kNumeratorTexts.data() + 4 * numerator_entry;
+  // Columns 4-7 first, then 1-4: two copies of four bytes, the second
+  // giving column 4 its character, and nothing written beyond the cell.
+  std::memcpy(cell + 3, kDenTexts.text.data() + 4 * DEN, 4);
   std::memcpy(cell, number, 4);
-  std::memcpy(cell + 4, kDenTexts.text.data() + 4 * DEN, 3);
 }
 
 // Where the marker of a cell of DEN goes.
