@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -364,6 +365,9 @@ template <std::size_t room>
 inline void quick_fractions(const double* VAL, std::int32_t count, std::array<QuickFraction, room>& q) {
   using Doubles = double __attribute__((vector_size(16)));
   using Words = std::int64_t __attribute__((vector_size(16)));
+  using Ints = std::int32_t __attribute__((vector_size(16)));
+  static_assert(sizeof(QuickFraction) == 8 && offsetof(QuickFraction, DEN) == 4);
+  static_assert(std::endian::native == std::endian::little);
   constexpr std::int64_t kNoSign = 0x7FFFFFFFFFFFFFFF;
   const auto pairs = static_cast<std::size_t>(count + 1) / 2;
   std::array<std::uint32_t, room> position;
@@ -397,10 +401,13 @@ inline void quick_fractions(const double* VAL, std::int32_t count, std::array<Qu
     const Words negative = v < 0.0;  // all ones below 0
     const Words NUM = reinterpret_cast<Words>(rounded) & 0xFFFFFFFF;
     const Words signed_num = (NUM ^ negative) - negative;
-    q[2 * k] = QuickFraction{static_cast<std::int32_t>(signed_num[0]),
-                             den_0 & static_cast<std::int32_t>(settled[0])};
-    q[2 * k + 1] = QuickFraction{static_cast<std::int32_t>(signed_num[1]),
-                                 den_1 & static_cast<std::int32_t>(settled[1])};
+    // The two results as NUM, DEN, NUM, DEN in one vector, stored at once:
+    // the low halves of the lanes, which come first (the targets are all
+    // little-endian).
+    const Words dens = Words{den_0, den_1} & settled;
+    const Ints both =
+        __builtin_shufflevector(reinterpret_cast<Ints>(signed_num), reinterpret_cast<Ints>(dens), 0, 4, 2, 6);
+    std::memcpy(&q[2 * k], &both, sizeof both);
   }
 }
 
