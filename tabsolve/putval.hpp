@@ -100,14 +100,17 @@ inline bool PUTVAL(const Precision& PRECISION, const RowValues& values, std::int
   std::array<putval_table::QuickFraction, std::tuple_size_v<RowValues>> quick;
   const double* const first = values.data() + from;
   putval_table::quick_fractions(first, count, quick);
-  // The quick cases rest on every error being below RINF.
-  const bool quick_allowed = PRECISION.RINF > 1.0;
+  // The quick cases rest on every error being below RINF; without that,
+  // no cell is settled by them (DEN 0 everywhere: one test in the loop).
+  if (!(PRECISION.RINF > 1.0)) {
+    for (std::int32_t k = 0; k < count; ++k) quick[static_cast<std::size_t>(k)].DEN = 0;
+  }
   bool all_settled = true;
   char* cell = cells;
   for (std::int32_t k = 0; k < count; ++k) {
     const putval_table::QuickFraction q = quick[static_cast<std::size_t>(k)];
     const bool is_marked = from + k == marked;
-    const bool settled = quick_allowed && q.DEN != 0;
+    const bool settled = q.DEN != 0;
     all_settled = all_settled && settled;
     if (settled) {
       putval_table::put_blank_cell(cell, q.NUM, q.DEN);
