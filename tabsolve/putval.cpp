@@ -255,27 +255,30 @@ void put_warning_real_ending_at(char* end, double v) {
     whole = kTen15;
     ++k;
   }
-  // The 16 digits, then zeros for the fixed form's places beyond them.
-  char digits[24];
   const std::uint64_t high = eight_digits(static_cast<std::uint32_t>(whole / 100000000U));
   const std::uint64_t low = eight_digits(static_cast<std::uint32_t>(whole % 100000000U));
-  std::memcpy(digits, &high, 8);
-  std::memcpy(digits + 8, &low, 8);
-  std::memset(digits + 16, '0', 8);
   const int exp10 = k + 1;  // v = 0.d1 d2 ... x 10^exp10
   if (exp10 >= 1 && exp10 <= 7) {
-    // exp10 integer digits, the point, 15 decimals.
+    // exp10 integer digits, the point, 15 decimals: the 16 digits, then
+    // zeros.
+    char digits[24];
+    std::memcpy(digits, &high, 8);
+    std::memcpy(digits + 8, &low, 8);
+    std::memset(digits + 16, '0', 8);
     char* p = end - (exp10 + 16);
     std::memcpy(p, digits, 8);
     p[exp10] = '.';
     std::memcpy(p + exp10 + 1, digits + exp10, 15);
     return;
   }
-  // d.ddddddddddddddd, E, the exponent's sign and three digits.
+  // d.ddddddddddddddd, E, the exponent's sign and three digits: the 16
+  // digits written one place on, then the first moved in front of the
+  // point.
   char* p = end - 22;
-  p[0] = digits[0];
+  std::memcpy(p + 1, &high, 8);
+  std::memcpy(p + 9, &low, 8);
+  p[0] = static_cast<char>(high & 0xFFU);
   p[1] = '.';
-  std::memcpy(p + 2, digits + 1, 15);
   const int e = exp10 - 1;
   const int magnitude = e < 0 ? -e : e;
   p[17] = 'E';
