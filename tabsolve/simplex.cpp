@@ -5,6 +5,7 @@
 #include "tabsolve/simplex.hpp"
 
 #include <cmath>
+#include <cstring>
 
 #include "console/errors.hpp"
 #include "tabsolve/basis_watch.hpp"
@@ -44,12 +45,28 @@ namespace {
 // True when every entry of rows 0..rows of the column is within EPS of the
 // unit column of row `unit_row`, as the check below tests each of them
 // (ZERO(x, EPS) is |x| < EPS, also for infinities and NaN): one pass without
-// branches over a column that is nearly always fine.
+// branches over a column that is nearly always fine. The pass counts the
+// entries within EPS of 0, two at a time in the lanes of vector registers
+// (the magnitude is the value without its sign bit, as fabs gives it), and
+// the unit row's own count is taken off again: the column is a unit column
+// when that row is within EPS of 1 and every other row counted.
 bool is_unit_column(const double* column, std::int32_t rows, std::int32_t unit_row, double EPS) {
-  bool unit = std::fabs(column[unit_row] - 1.0) < EPS;
-  for (std::int32_t i = 0; i < unit_row; ++i) unit &= std::fabs(column[i]) < EPS;
-  for (std::int32_t i = unit_row + 1; i <= rows; ++i) unit &= std::fabs(column[i]) < EPS;
-  return unit;
+  using Doubles = double __attribute__((vector_size(16)));
+  using Words = std::int64_t __attribute__((vector_size(16)));
+  constexpr std::int64_t kNoSign = 0x7FFFFFFFFFFFFFFF;
+  const Doubles eps = {EPS, EPS};
+  Words within = {0, 0};  // each lane: minus its count
+  std::int32_t i = 0;
+  for (; i + 1 <= rows; i += 2) {
+    Doubles v;
+    std::memcpy(&v, column + i, sizeof v);
+    const auto magnitude = reinterpret_cast<Doubles>(reinterpret_cast<Words>(v) & kNoSign);
+    within += magnitude < eps;  // all ones (minus one) where within
+  }
+  std::int64_t count = -(within[0] + within[1]);
+  if (i <= rows) count += std::fabs(column[i]) < EPS ? 1 : 0;
+  count -= std::fabs(column[unit_row]) < EPS ? 1 : 0;
+  return std::fabs(column[unit_row] - 1.0) < EPS && count == rows;
 }
 
 }  // namespace

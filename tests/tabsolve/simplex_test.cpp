@@ -7,7 +7,9 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -200,6 +202,55 @@ TEST(Simplex, UnitColumnCheckAtEps) {
     check_tableau(h.con, h.S->PRECISION, 2, 2, h.S->A, h.S->BASIS, 1, 0);
     h.con.close_unit();
     EXPECT_EQ(h.out.str(), c.warnings) << c.objective_entry << " " << c.unit_entry;
+  }
+}
+
+// The quick pass on generated basic columns of every length and every
+// place of the unit row, their entries at and beside EPS, at and beside 1,
+// zeros of both signs, infinities and NaN: the check writes one warning for
+// every entry that the plain test ZERO(A(I,J) - expected, EPS) finds off,
+// so a column the pass lets through must have none.
+TEST(Simplex, UnitColumnCheckOnGeneratedColumns) {
+  const double eps = 1.0e-6;
+  const double below = std::nextafter(eps, 0.0);
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<double> near_zero = {0.0,    -0.0,   below, -below, eps,         -eps,
+                                         3.0e-7, 2.0e-6, inf,   -inf,   std::nan("")};
+  const std::vector<double> near_one = {1.0,          1.0 + below, 1.0 - 0.5e-6, 1.0 + eps,
+                                        1.0 - 2.0e-6, 0.0,         inf,          std::nan("")};
+  std::mt19937 rng(20270103U);
+  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  for (int round = 0; round < 3000; ++round) {
+    const auto M = static_cast<std::int32_t>(1 + pick(MMAX));
+    const auto unit_row = static_cast<std::int32_t>(1 + pick(static_cast<std::size_t>(M)));
+    Harness h;
+    // Column 1 is the basic column of unit_row; columns 2.. exact unit
+    // columns of the other rows.
+    std::int32_t expected = 0;
+    for (std::int32_t I = 0; I <= M; ++I) {
+      const bool off = pick(8) == 0;
+      double v = I == unit_row ? 1.0 : 0.0;
+      if (off) v = I == unit_row ? near_one[pick(near_one.size())] : near_zero[pick(near_zero.size())];
+      h.S->A(I, 1) = v;
+      if (!(std::fabs(v - (I == unit_row ? 1.0 : 0.0)) < eps)) ++expected;
+    }
+    std::int32_t column = 2;
+    for (std::int32_t I = 1; I <= M; ++I) {
+      if (I == unit_row) {
+        h.S->BASIS(I) = 1;
+        continue;
+      }
+      h.S->A(I, column) = 1.0;
+      h.S->BASIS(I) = column++;
+    }
+    check_tableau(h.con, h.S->PRECISION, column - 1, M, h.S->A, h.S->BASIS, 1, 0);
+    h.con.close_unit();
+    std::int32_t written = 0;
+    const std::string text = h.out.str();
+    for (auto p = text.find("numerical error"); p != std::string::npos;
+         p = text.find("numerical error", p + 1))
+      ++written;
+    ASSERT_EQ(written, expected) << "round " << round << ", " << M << " rows, unit row " << unit_row;
   }
 }
 
