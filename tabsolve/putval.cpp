@@ -290,6 +290,20 @@ void put_warning_real_ending_at(char* end, double v) {
 
 namespace {
 
+// The denominators 0..kMaxDen right-justified in 4 places, for the
+// warnings' DEN: one copy instead of a loop whose length varies.
+constexpr std::array<char, 4 * (kMaxDen + 1)> kWarningDens = [] {
+  std::array<char, 4 * (kMaxDen + 1)> t{};
+  for (std::int32_t d = 0; d <= kMaxDen; ++d) {
+    char* p = t.data() + 4 * d;
+    p[0] = ' ';
+    p[1] = d >= 100 ? static_cast<char>('0' + d / 100) : ' ';
+    p[2] = d >= 10 ? static_cast<char>('0' + d / 10 % 10) : ' ';
+    p[3] = static_cast<char>('0' + d % 10);
+  }
+  return t;
+}();
+
 // Writes the digits of v (never negative) so that they end at `end`.
 void put_digits_ending_at(char* end, std::int32_t v) {
   auto u = static_cast<std::uint32_t>(v);
@@ -326,7 +340,9 @@ void write_cell_warnings(console::RecordSink& out, CellWarnings& warnings) {
     std::memcpy(first, kBlankPair.data(), kPair);
     put_warning_real_ending_at(first + 1 + kWarningText.size() + kRealWidth, w.X);
     put_digits_ending_at(first + kFirstLength, w.NUM);
-    put_digits_ending_at(second + 1 + kIntWidth, w.DEN);
+    // DEN is within 1..kMaxDen (a warning has a fraction), in a field of
+    // blanks.
+    std::memcpy(second + 1 + kIntWidth - 4, kWarningDens.data() + 4 * w.DEN, 4);
     put_warning_real_ending_at(second + kSecondLength, w.ERRMIN);
     lengths[2 * k] = kFirstLength;
     lengths[2 * k + 1] = kSecondLength;
