@@ -343,7 +343,15 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
       // Its own copy, sharing the offset: the bytes follow what the process
       // has written there, and a run that writes its console there too
       // writes the file at the commit, after the console's text.
+#ifdef __EMSCRIPTEN__
+      // Emscripten's fcntl has no F_DUPFD_CLOEXEC, and its dup opens the
+      // file anew, with an offset of its own: the descriptor itself is
+      // written, and left open.
+      fd_ = t.fd;
+      borrowed_ = true;
+#else
       fd_ = ::fcntl(t.fd, F_DUPFD_CLOEXEC, 3);
+#endif
       holds_ = true;
       if (fd_ < 0) failure_ = static_cast<int>(ErrorCode::kOpenFailed);
       return;
@@ -408,7 +416,7 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
 OutputFile::~OutputFile() { discard(); }
 
 void OutputFile::discard() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0 && !borrowed_) ::close(fd_);
   fd_ = -1;
   if (!temp_.empty()) {
     const SignalsHeld held;
@@ -469,7 +477,8 @@ void OutputFile::commit() {
       if (holds_ && !write_all(fd_, held_)) failure_ = static_cast<int>(ErrorCode::kWriteFailed);
       const int fd = fd_;
       fd_ = -1;
-      if (::close(fd) != 0 && failure_ == 0) failure_ = static_cast<int>(ErrorCode::kWriteFailed);
+      if (!borrowed_ && ::close(fd) != 0 && failure_ == 0)
+        failure_ = static_cast<int>(ErrorCode::kWriteFailed);
     }
   }
   if (failure_ != 0) {

@@ -61,6 +61,7 @@ class OutputFile {
   int failure_ = 0;  // 0, or the ErrorCode value of the first failure
   bool committed_ = false;
   bool holds_ = false;      // a descriptor's name: the bytes wait in held_
+  bool borrowed_ = false;   // fd_ is that descriptor itself, never closed here
   std::string held_;        // until the commit, after the console's own
   std::string temp_;        // the temporary file while it exists, else empty
   std::string target_;      // the regular file it replaces at commit()

@@ -1,0 +1,20 @@
+$ BOUNDS
+$VARIABLES
+X1 X2 X3 X4 X5 X6 X7 X8
+$EQUATIONS
+R.. X1 + X2 + X3 + X4 + X5 + X6 + X7 + X8 =L= 10
+$BOUNDS
+X1 =L= 30
+X1 =G= 5
+X2 =E= -4
+X3 =F=
+X3 =L= 7
+X4 =L= 7
+X4 =N=
+X5 =B=
+X6 =G= 1
+X6 =N=
+X7 =L= 5
+X7 =G= 5
+X8 =G= 2.5 ! a note
+$ANYTHING
