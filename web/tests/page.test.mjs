@@ -69,13 +69,18 @@ const exit_status = async (p) => {
   return p.textContent('#status');
 };
 
-// The terminal's text as xterm shows it, and the same for bytes written to
-// a fresh terminal of the same size: the two are compared line by line.
+// The terminal's text as xterm shows it (a line it wrapped joined again),
+// and the same for bytes written to a fresh terminal of the same size: the
+// two are compared line by line.
 const screen_lines = (p) =>
   p.evaluate(() => {
     const b = window.lpsPage.term.buffer.active;
     const lines = [];
-    for (let i = 0; i < b.length; i++) lines.push(b.getLine(i).translateToString(true));
+    for (let i = 0; i < b.length; i++) {
+      const line = b.getLine(i);
+      if (line.isWrapped && lines.length) lines[lines.length - 1] += line.translateToString(true);
+      else lines.push(line.translateToString(true));
+    }
     while (lines.length && lines[lines.length - 1] === '') lines.pop();
     return lines;
   });
@@ -88,7 +93,11 @@ const lines_of_bytes = (p, bytes) =>
         t.write(new Uint8Array(data), () => {
           const b = t.buffer.active;
           const lines = [];
-          for (let i = 0; i < b.length; i++) lines.push(b.getLine(i).translateToString(true));
+          for (let i = 0; i < b.length; i++) {
+            const line = b.getLine(i);
+            if (line.isWrapped && lines.length) lines[lines.length - 1] += line.translateToString(true);
+            else lines.push(line.translateToString(true));
+          }
           while (lines.length && lines[lines.length - 1] === '') lines.pop();
           t.dispose();
           resolve(lines);
@@ -112,22 +121,54 @@ const page_files = (p) =>
 
 const checks = {
   // tabsolve's README example typed into the terminal key by key, each
-  // answer once the program waits for it: the terminal shows what a
-  // terminal shows for the native program typed at the same way.
+  // answer once the program waits for it, the first one after a wrong key
+  // taken back with Backspace: the terminal shows what a terminal shows
+  // for the native program typed at the same way.
   async tabsolve_typed(browser) {
-    const answers = readFileSync(example('production.txt'));
+    const lines = readFileSync(example('production.txt'), 'latin1').replace(/\n$/, '').split('\n');
     const p = await open_page(browser);
     await p.uncheck('#tabsolve-html');
     await p.click('#run');
-    for (const line of answers.toString('latin1').split('\n').filter((l, i, all) => i < all.length - 1 || l)) {
+    for (const [i, line] of lines.entries()) {
       await p.waitForSelector('#terminal[data-state="waiting"]');
+      if (i === 0) {
+        await p.keyboard.type('9');
+        await p.keyboard.press('Backspace');
+      }
       await p.keyboard.type(line, { delay: 2 });
       await p.keyboard.press('Enter');
     }
     const status = await exit_status(p);
-    const tty = spawnSync(join(here, 'pty_transcript.py'), [example('production.txt'), native('tabsolve')]);
+    const keys = join(mkdtempSync(join(tmpdir(), 'page-keys-')), 'keys');
+    writeFileSync(keys, ['9\x7f' + lines[0], ...lines.slice(1)].join('\n') + '\n', 'latin1');
+    const tty = spawnSync(join(here, 'pty_transcript.py'), [keys, native('tabsolve')]);
+    rmSync(dirname(keys), { recursive: true });
     expect(status === `exit status ${tty.status}`, 'the exit status', `${status} against ${tty.status}`);
     compare_lines('the terminal', await lines_of_bytes(p, tty.stdout), await screen_lines(p));
+  },
+
+  // The same answers pasted as one block once the program asks: echoed at
+  // once, as a terminal echoes what is typed ahead, and taken line by line:
+  // the run goes on to the same end as when they are typed one by one.
+  async tabsolve_pasted(browser) {
+    const text = readFileSync(example('production.txt'), 'latin1');
+    const lines = text.replace(/\n$/, '').split('\n');
+    const p = await open_page(browser);
+    await p.uncheck('#tabsolve-html');
+    await p.click('#run');
+    await p.waitForSelector('#terminal[data-state="waiting"]');
+    // xterm.js hands a paste on with its line ends as CR.
+    await p.evaluate((t) => window.lpsPage.term.paste(t), text);
+    const status = await exit_status(p);
+    const screen = await screen_lines(p);
+    const at = screen.indexOf(lines[0]);
+    expect(at > 0 && lines.every((l, i) => screen[at + i] === l), 'the pasted block echoed whole after the first prompt');
+    const tty = spawnSync(join(here, 'pty_transcript.py'), [example('production.txt'), native('tabsolve')]);
+    expect(status === `exit status ${tty.status}`, 'the exit status', `${status} against ${tty.status}`);
+    // What the program writes after its last read, the same in both.
+    const typed = await lines_of_bytes(p, tty.stdout);
+    const tail = typed.slice(typed.lastIndexOf(lines[lines.length - 1]) + 1);
+    compare_lines('the end of the run', tail, screen.slice(screen.length - tail.length));
   },
 
   // flowcut with --picture and --frames: the DOT files are the native ones;

@@ -2,6 +2,7 @@
 """Runs a program on a pseudo-terminal as a person types at it: each line of
 the answers file is typed only once the program waits for input (blocked in
 read), and everything the terminal showed is written to standard output.
+The lines are typed as they are: a DEL in one is a Backspace.
 
 Usage: pty_transcript.py ANSWERS PROGRAM [ARGS...]
 """
@@ -23,10 +24,11 @@ def waiting_for_input(pid):
 
 
 def main():
-    answers = open(sys.argv[1], "rb").read().splitlines()
+    argv = sys.argv[1:]
+    answers = open(argv[0], "rb").read().splitlines()
     pid, master = pty.fork()
     if pid == 0:
-        os.execv(sys.argv[2], sys.argv[2:])
+        os.execv(argv[1], argv[1:])
     screen = bytearray()
     deadline = time.monotonic() + 60
     quiet_since = time.monotonic()
