@@ -2,7 +2,8 @@
 // tabsolve's run on the dialogue lp2tab wrote. The first byte chooses the
 // command line: the format (fixed MPS, free MPS, CPLEX LP, or fixed MPS in a
 // ".gz" file, the rest of the bytes compressed; or a MathProg model),
-// --dual, --gomory and --legend FILE; the rest is the model.
+// --dual, --gomory and --legend FILE, --lang it for lp2tab and --lang en
+// for the tabsolve that reads its dialogue; the rest is the model.
 //
 // Besides the sanitizers, every run is held to lp2tab's promises:
 // - the exit status is 0 (the dialogue written) or 1 (a refusal: standard
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "lp2tab/run.hpp"
+#include "lp2tab/texts.hpp"
 #include "tabsolve/run.hpp"
 
 namespace {
@@ -137,7 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if ((choice & 4U) != 0) args.emplace_back("--dual");
   if ((choice & 8U) != 0) args.emplace_back("--gomory");
   if (legend_file) args.insert(args.end(), {"--legend", legend});
+  const console::Lang language = (choice & 64U) != 0 ? console::Lang::kItalian : console::Lang::kEnglish;
+  if (language == console::Lang::kItalian) args.insert(args.end(), {"--lang", "it"});
   args.push_back(path);
+  // The legend's first words, up to the model's name.
+  const std::string_view head_text = lp2tab::kTexts.in(lp2tab::Text::kLegendHead, language);
+  const std::string head(head_text.substr(0, head_text.find("{}")));
 
   std::istringstream no_input;
   std::ostringstream out;
@@ -156,9 +163,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (legend_file) {
     std::ifstream f(legend, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (!after_display(e, math, "lp2tab legend: ").empty() || !starts_with(text, "lp2tab legend: "))
+    if (!after_display(e, math, head).empty() || !starts_with(text, head))
       broken("the legend is not in its file alone");
-  } else if (!starts_with(after_display(e, math, "lp2tab legend: "), "lp2tab legend: ")) {
+  } else if (!starts_with(after_display(e, math, head), head)) {
     broken("the legend is not on standard error");
   }
 
@@ -166,7 +173,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CappedOutput capped;
   std::ostream tabsolve_out(&capped);
   std::ostringstream tabsolve_err;
-  const int solved = tabsolve::run({}, answers, tabsolve_out, tabsolve_err, false);
+  // An English tabsolve reads the dialogue's answers, its S to the cut
+  // question included, as the Italian does.
+  const std::vector<std::string> tabsolve_args =
+      (choice & 128U) != 0 ? std::vector<std::string>{"--lang", "en"} : std::vector<std::string>{};
+  const int solved = tabsolve::run(tabsolve_args, answers, tabsolve_out, tabsolve_err, false);
   if (capped.capped()) {
     if (solved != 1 || tabsolve_err.str().find("F6601: WRITE(CON)") == std::string::npos)
       broken("tabsolve filled standard output and ended without the write error report");

@@ -4,11 +4,11 @@
 // --latex), flowcut's picture and frames (--picture, --frames), each in the
 // separate or the "=" form; for modconv how the MPS file is named (plainly,
 // through "./", through a symbolic link, in a missing folder, or as the
-// model itself). The shaped variants (FUZZ_SHAPED=1: fuzz_tabsolve_lp,
-// fuzz_flowcut_network) turn the rest of the bytes into a well-formed
-// dialogue first: a linear program with small, fractional and edge values,
-// or a network with capacities up to 2^31-1, so that the runs reach the
-// solvers.
+// model itself); its bit 3 runs the program with --lang en (every check
+// then reads the English twins of the texts it looks for). The shaped variants (FUZZ_SHAPED=1:
+// fuzz_tabsolve_lp, fuzz_flowcut_network) turn the rest of the bytes into a well-formed dialogue first: a
+// linear program with small, fractional and edge values, or a network with capacities up to 2^31-1, so that
+// the runs reach the solvers.
 //
 // Besides the sanitizers, every run is held to the promises of the suite:
 // - the exit status is 0 (a stop) or 1 (a run-time error report); a status
@@ -53,6 +53,9 @@
 #include <vector>
 
 #include FUZZ_RUN_HEADER
+#include "flowcut/texts.hpp"
+#include "modconv/texts.hpp"
+#include "tabsolve/texts.hpp"
 
 namespace {
 
@@ -166,11 +169,15 @@ void check_path_amount(std::string_view l) {
 
 // modconv: the console lines of a run that converted its model (the two
 // warnings included).
+// The language of this input's runs: English when its first byte asks.
+console::Lang g_language = console::Lang::kItalian;
+
 bool conversion_line(std::string_view l) {
   return starts_with(l, " LP convert: -->  ") || l == " ---> $VARIABLES" ||
          l == " ----------------> $EQUATIONS" || l == " ----------------------------> $BOUNDS" ||
-         starts_with(l, ">>>>>> attenzione: variabile inutile:-->  ") ||
-         starts_with(l, " errore per la variabile binaria: ") || l == "Stop - Program terminated.";
+         starts_with(l, modconv::kTexts.in(modconv::Text::kUnusedVariable, g_language)) ||
+         starts_with(l, modconv::kTexts.in(modconv::Text::kBinaryError, g_language)) ||
+         l == "Stop - Program terminated.";
 }
 
 // A whole MPS file: records ending in CR LF, from NAME to ENDATA.
@@ -335,17 +342,21 @@ struct Outcome {
   bool equations = false;        // modconv: the equations were reached
 };
 
-Outcome run_program(const std::vector<std::string>& args, const std::string& stdin_bytes) {
+Outcome run_program(std::vector<std::string> args, const std::string& stdin_bytes) {
   const std::string_view program = FUZZ_PROGRAM;
+  if (g_language == console::Lang::kEnglish) args.insert(args.begin(), {"--lang", "en"});
+  // The report's last line: "=====> " and its words, without their blank.
+  std::string count_line = "=====> ";
+  count_line += flowcut::kTexts.in(flowcut::Text::kTotalsWords, g_language);
+  count_line.pop_back();
   Outcome o;
   CycleWatch cycles;
   WatchedOutput watch([&](std::string_view l) {
     if (program == "tabsolve") cycles.line(l);
     if (program == "flowcut") {
       check_path_amount(l);
-      constexpr std::string_view kCount = "=====> n. totale iterazioni ed archi inversi =";
-      if (starts_with(l, kCount))
-        o.iterations = std::strtol(std::string(l.substr(kCount.size())).c_str(), nullptr, 10);
+      if (starts_with(l, count_line))
+        o.iterations = std::strtol(std::string(l.substr(count_line.size())).c_str(), nullptr, 10);
     }
     if (program == "modconv") {
       o.conversion_lines = o.conversion_lines && conversion_line(l);
@@ -403,7 +414,7 @@ void check_console(const Outcome& o, bool side_outputs) {
     broken("an exit status other than 0 and 1");
   }
   if (FUZZ_PROGRAM == std::string_view("tabsolve") && o.cycled &&
-      o.last_line != "Simplex: il metodo cicla, la base torna a una base gia' vista !!!")
+      o.last_line != tabsolve::kTexts.in(tabsolve::Text::kSimplexCycles, g_language))
     broken(
         "tabsolve: a simplex call printed the same tableau three times and the run did not end with the "
         "cycling stop");
@@ -555,6 +566,7 @@ void modconv_run(unsigned choice, const std::string& model_bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view program = FUZZ_PROGRAM;
   const unsigned choice = size > 0 ? data[0] : 0U;
+  g_language = (choice & 8U) != 0 ? console::Lang::kEnglish : console::Lang::kItalian;
   if (size > 0) {
     ++data;
     --size;
