@@ -37,6 +37,7 @@
 // paths) then ends with the write error report, as with a full disk.
 #include <unistd.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -45,11 +46,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include FUZZ_RUN_HEADER
@@ -445,58 +448,59 @@ void add_option(std::vector<std::string>& args, const std::string& name, const s
   }
 }
 
-// tabsolve: the documents asked for by `choice` (bit 0 HTML, bit 1 LaTeX,
-// bit 2 the "=" form).
+// Runs the program on `input` with the side outputs `choice` asks for (bit
+// 0 the first of `options`, bit 1 the second, bit 2 the "=" form), in an
+// empty work folder, and holds it to what every run keeps; gives the run,
+// or nothing when no side output was asked for.
+std::optional<Outcome> run_with_side_outputs(
+    unsigned choice, const std::string& input,
+    const std::array<std::pair<std::string, std::string>, 2>& options) {
+  std::vector<std::string> args;
+  for (unsigned k = 0; k < 2; ++k) {
+    if ((choice >> k & 1U) != 0) add_option(args, options[k].first, options[k].second, (choice & 4U) != 0);
+  }
+  clear_work_dir();
+  const Outcome o = run_program(args, input);
+  check_console(o, !args.empty());
+  if (args.empty()) return std::nullopt;
+  if (hidden_file_left()) broken("an output file's hidden file was left");
+  return o;
+}
+
+// tabsolve: the documents (--html, --latex).
 void tabsolve_run(unsigned choice, const std::string& dialogue) {
   const std::string html = work_dir() + "/run.html";
   const std::string latex = work_dir() + "/run.tex";
-  std::vector<std::string> args;
-  if ((choice & 1U) != 0) add_option(args, "--html", html, (choice & 4U) != 0);
-  if ((choice & 2U) != 0) add_option(args, "--latex", latex, (choice & 4U) != 0);
-  clear_work_dir();
-  const Outcome o = run_program(args, dialogue);
-  check_console(o, !args.empty());
-  if (args.empty()) return;
-  if (hidden_file_left()) broken("tabsolve: a document's hidden file was left");
+  const auto o = run_with_side_outputs(choice, dialogue, {{{"--html", html}, {"--latex", latex}}});
+  if (!o) return;
   const auto check_document = [&](const std::string& name, std::string_view end) {
     if (fs::exists(name)) {
       if (!ends_with(file_bytes(name), end)) broken("tabsolve: a document was not closed");
-    } else if (o.err.find("WRITE(" + name + ")") == std::string::npos) {
+    } else if (o->err.find("WRITE(" + name + ")") == std::string::npos) {
       broken("tabsolve: a document asked for is missing and no report says why");
     }
   };
   if ((choice & 1U) != 0) check_document(html, "</html>\n");
   if ((choice & 2U) != 0) check_document(latex, "\\end{document}\n");
-  check_same_console(o, run_program({}, dialogue));
+  check_same_console(*o, run_program({}, dialogue));
 }
 
-// flowcut: the picture and the frames asked for by `choice` (bit 0 the
-// picture, bit 1 the frames, bit 2 the "=" form).
+// flowcut: the picture and the frames (--picture, --frames).
 void flowcut_run(unsigned choice, const std::string& network) {
   const std::string picture = work_dir() + "/net.dot";
   const std::string frames = work_dir() + "/frames";
-  std::vector<std::string> args;
-  if ((choice & 1U) != 0) add_option(args, "--picture", picture, (choice & 4U) != 0);
-  if ((choice & 2U) != 0) add_option(args, "--frames", frames, (choice & 4U) != 0);
-  clear_work_dir();
-  const Outcome o = run_program(args, network);
-  check_console(o, !args.empty());
-  if (args.empty()) return;
-  if (hidden_file_left()) broken("flowcut: a picture's hidden file was left");
-  const bool drawn = o.status == 0 && o.iterations >= 0;
-  if (o.status == 0 && !drawn && (fs::exists(picture) || fs::exists(frames)))
+  const auto o = run_with_side_outputs(choice, network, {{{"--picture", picture}, {"--frames", frames}}});
+  if (!o) return;
+  const bool drawn = o->status == 0 && o->iterations >= 0;
+  if (o->status == 0 && !drawn && (fs::exists(picture) || fs::exists(frames)))
     broken("flowcut: a run that stopped before its final report left a picture");
   if (drawn && (choice & 1U) != 0 && !ends_with(file_bytes(picture), "}\n"))
     broken("flowcut: the picture is missing or not a whole graph");
   if (drawn && (choice & 2U) != 0) {
-    constexpr long kMostFrames = 999;
-    const long count = o.iterations < kMostFrames ? o.iterations : kMostFrames;
+    constexpr long kMostFrames = 999;  // flowcut writes iter-001.dot to iter-999.dot at most
+    const long count = o->iterations < kMostFrames ? o->iterations : kMostFrames;
     std::error_code ec;
-    long files = 0;
-    for (const fs::directory_entry& e : fs::directory_iterator(frames, ec)) {
-      (void)e;
-      ++files;
-    }
+    const auto files = std::distance(fs::directory_iterator(frames, ec), fs::directory_iterator());
     if (files != count) broken("flowcut: the frames are not one per iteration");
     for (long k = 1; k <= count; ++k) {
       char name[32];
@@ -505,7 +509,7 @@ void flowcut_run(unsigned choice, const std::string& network) {
         broken("flowcut: a frame is missing or not a whole graph");
     }
   }
-  check_same_console(o, run_program({}, network));
+  check_same_console(*o, run_program({}, network));
 }
 
 // modconv: the model in the work folder, the MPS file named as `choice`
