@@ -66,7 +66,9 @@ constexpr WidthMetrics kMetrics{
     .pivot_extra = 0.3,
 };
 constexpr double kPrintRoom = 58.0;
-constexpr double kValueHeading = 2.6;  // "value"
+// The value column's name, 0.52 em a letter ("value" 2.6): its word is the
+// document's language's.
+constexpr double kHeadingLetter = 0.52;
 
 void escaped(std::string& out, std::string_view s) {
   for (const char c : s) {
@@ -216,8 +218,10 @@ class HtmlMarkup final : public Markup {
 
   void tableau(std::string& out, const TableauModel& t) override {
     double label = 0.0;
-    const std::vector<ColumnPiece> pieces_on_paper =
-        column_pieces(column_widths(t, kMetrics, kValueHeading, *names_, label), label, kPrintRoom);
+    const std::vector<ColumnPiece> pieces_on_paper = column_pieces(
+        column_widths(t, kMetrics, kHeadingLetter * static_cast<double>(T_->column_value.size()), *names_,
+                      label),
+        label, kPrintRoom);
     const bool split = pieces_on_paper.size() > 1;
     out += split ? "<figure class=\"split\" id=\"" : "<figure id=\"";
     out += t.anchor + "\">\n<figcaption>";

@@ -50,8 +50,10 @@ constexpr WidthMetrics kMetrics{
 constexpr double kNarrowestColumn = 22.0 + 10.0;
 // The width of the estimates' errors that a fixed column keeps free.
 constexpr double kSlack = 1.1;
-constexpr double kValueHeading = 27.0;  // "value" in text
-constexpr double kBasisHeading = 27.0;  // "basis"
+// The column names in text, 5.4 points a letter ("value" and "basis" 27):
+// their words are the document's language's.
+constexpr double kHeadingLetter = 5.4;
+double heading_width(std::string_view name) { return kHeadingLetter * static_cast<double>(name.size()); }
 // Rows of one array: the page holds about 26 rows of \dfrac with the
 // caption and the column names.
 constexpr std::int32_t kRowsPerArray = 22;
@@ -277,12 +279,13 @@ class LatexMarkup final : public Markup {
     double label = 0.0;
     // (The entries alone: a column whose model name is wider takes its
     // own width.)
-    const std::vector<double> own = column_widths(t, kMetrics, kValueHeading, kNoNames, label);
+    const std::vector<double> own =
+        column_widths(t, kMetrics, heading_width(T_->column_value), kNoNames, label);
     for (std::int32_t I = 1; I <= t.M; ++I) {
       const double name = name_width(t.basis[static_cast<std::size_t>(I)], kMetrics, *names_);
       label = std::max(label, name + kMetrics.column_separation);
     }
-    run_label_ = std::max({run_label_, label, kBasisHeading + kMetrics.column_separation});
+    run_label_ = std::max({run_label_, label, heading_width(T_->column_basis) + kMetrics.column_separation});
     for (std::size_t J = 0; J < own.size(); ++J)
       (J == 0 ? run_value_ : run_variable_) = std::max(J == 0 ? run_value_ : run_variable_, own[J]);
     std::vector<double> widths(own.size(), run_variable_);
