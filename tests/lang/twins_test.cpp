@@ -387,12 +387,14 @@ std::string skeleton(const fs::path& file, const std::string& bytes) {
     return replaced(s, "(width|height|WIDTH|HEIGHT)=\"[0-9.]+\"", "$1=\"\"");
   }
   // LaTeX: a line of markup without the words of its headings and column
-  // names; a line of prose as its formulas.
+  // names, nor the widths of the columns, which follow the names; a line of
+  // prose as its formulas.
   const std::regex formula("\\$[^$]*\\$");
   std::string s;
   for (const std::string& line : split(bytes, "\n")) {
     if (line.starts_with("\\")) {
-      s += replaced(line, "\\\\(section\\*|subsection\\*|paragraph|text)\\{[^}]*\\}", "\\$1{}");
+      s += replaced(replaced(line, "\\\\(section\\*|subsection\\*|paragraph|text)\\{[^}]*\\}", "\\$1{}"),
+                    "\\{[0-9.]+pt\\}", "{}");
     } else {
       for (auto it = std::sregex_iterator(line.begin(), line.end(), formula); it != std::sregex_iterator();
            ++it) {
