@@ -127,6 +127,12 @@ class WatchedOutput : public std::streambuf {
   bool capped_ = false;
 };
 
+// The language of this input's runs: English when its first byte asks.
+console::Lang g_language = console::Lang::kItalian;
+
+// A text of the run's language without the blanks that lead it.
+std::string_view trimmed(std::string_view text) { return text.substr(text.find_first_not_of(' ')); }
+
 // tabsolve: the tableaux of one simplex call, from a "-z|" line to the empty
 // line after the table. A call starts after each phase heading and each cut.
 class CycleWatch {
@@ -134,7 +140,8 @@ class CycleWatch {
   // True once a call has printed one of its tableaux three times.
   bool cycled() const { return cycled_; }
   void line(std::string_view l) {
-    if (l.find("PHASE") != std::string_view::npos || l.find("riga generatrice") != std::string_view::npos) {
+    const std::string_view cut = trimmed(tabsolve::kTexts.in(tabsolve::Text::kGeneratingRow, g_language));
+    if (l.find("PHASE") != std::string_view::npos || l.find(cut) != std::string_view::npos) {
       seen_.clear();
       in_table_ = false;
       return;
@@ -162,9 +169,9 @@ class CycleWatch {
 
 // flowcut: the amount of every augmenting path, a field of 6 columns.
 void check_path_amount(std::string_view l) {
-  constexpr std::string_view kCaption = "cammino aumentante: delta= ";
-  if (!starts_with(l, kCaption)) return;
-  const std::string_view field = l.substr(kCaption.size());
+  const std::string_view caption = flowcut::kTexts.in(flowcut::Text::kPathWords, g_language);
+  if (!starts_with(l, caption)) return;
+  const std::string_view field = l.substr(caption.size());
   if (field == "******") return;
   const long delta = std::strtol(std::string(field).c_str(), nullptr, 10);
   if (delta < 1) broken("flowcut: an augmenting path carries less than 1");
@@ -172,9 +179,6 @@ void check_path_amount(std::string_view l) {
 
 // modconv: the console lines of a run that converted its model (the two
 // warnings included).
-// The language of this input's runs: English when its first byte asks.
-console::Lang g_language = console::Lang::kItalian;
-
 bool conversion_line(std::string_view l) {
   return starts_with(l, " LP convert: -->  ") || l == " ---> $VARIABLES" ||
          l == " ----------------> $EQUATIONS" || l == " ----------------------------> $BOUNDS" ||
