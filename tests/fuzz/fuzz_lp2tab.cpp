@@ -2,8 +2,9 @@
 // tabsolve's run on the dialogue lp2tab wrote. The first byte chooses the
 // command line: the format (fixed MPS, free MPS, CPLEX LP, or fixed MPS in a
 // ".gz" file, the rest of the bytes compressed; or a MathProg model),
-// --dual, --gomory and --legend FILE, --lang it for lp2tab and --lang en
-// for the tabsolve that reads its dialogue; the rest is the model.
+// --dual, --gomory, --legend FILE with --names FILE, --lang it for lp2tab
+// and --lang en for the tabsolve that reads its dialogue; the rest is the
+// model.
 //
 // Besides the sanitizers, every run is held to lp2tab's promises:
 // - the exit status is 0 (the dialogue written) or 1 (a refusal: standard
@@ -13,10 +14,13 @@
 //   error empty, and tabsolve's run on the dialogue ends with a stop
 //   (status 0, standard error empty). Its standard output takes at most
 //   kOutputCap bytes; beyond that the run ends with the write error report.
+//   With the legend file comes the names file, which tabsolve's HTML
+//   document takes: its counts are the dialogue's.
 #include <stdlib.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -42,10 +46,13 @@ constexpr std::size_t kOutputCap = std::size_t{4} << 20;
   __builtin_trap();
 }
 
-// Takes up to kOutputCap bytes; every later write fails.
+// Takes up to kOutputCap bytes, keeping the first kKeptBytes of them;
+// every later write fails.
 class CappedOutput : public std::streambuf {
  public:
+  static constexpr std::size_t kKeptBytes = std::size_t{64} << 10;
   bool capped() const { return capped_; }
+  const std::string& text() const { return kept_; }
 
  protected:
   int_type overflow(int_type ch) override {
@@ -53,16 +60,19 @@ class CappedOutput : public std::streambuf {
     const char c = traits_type::to_char_type(ch);
     return xsputn(&c, 1) == 1 ? ch : traits_type::eof();
   }
-  std::streamsize xsputn(const char* /*s*/, std::streamsize n) override {
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
     if (capped_ || written_ + static_cast<std::size_t>(n) > kOutputCap) {
       capped_ = true;
       return 0;
     }
     written_ += static_cast<std::size_t>(n);
+    if (kept_.size() < kKeptBytes)
+      kept_.append(s, std::min(static_cast<std::size_t>(n), kKeptBytes - kept_.size()));
     return n;
   }
 
  private:
+  std::string kept_;
   std::size_t written_ = 0;
   bool capped_ = false;
 };
@@ -76,7 +86,8 @@ const std::string& work_dir() {
     if (d == nullptr) broken("no temporary directory");
     auto* path = new std::string(d);
     std::atexit([] {
-      for (const char* name : {"/model.mps", "/model.lp", "/model.mps.gz", "/model.mod", "/legend.txt"})
+      for (const char* name : {"/model.mps", "/model.lp", "/model.mps.gz", "/model.mod", "/legend.txt",
+                               "/names.txt", "/run.html"})
         std::remove((work_dir() + name).c_str());
       std::remove(work_dir().c_str());
     });
@@ -138,7 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::remove(legend.c_str());
   if ((choice & 4U) != 0) args.emplace_back("--dual");
   if ((choice & 8U) != 0) args.emplace_back("--gomory");
-  if (legend_file) args.insert(args.end(), {"--legend", legend});
+  const std::string names = work_dir() + "/names.txt";
+  const std::string html = work_dir() + "/run.html";
+  if (legend_file) args.insert(args.end(), {"--legend", legend, "--names", names});
   const console::Lang language = (choice & 64U) != 0 ? console::Lang::kItalian : console::Lang::kEnglish;
   if (language == console::Lang::kItalian) args.insert(args.end(), {"--lang", "it"});
   args.push_back(path);
@@ -175,14 +188,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream tabsolve_err;
   // An English tabsolve reads the dialogue's answers, its S to the cut
   // question included, as the Italian does.
-  const std::vector<std::string> tabsolve_args =
+  std::vector<std::string> tabsolve_args =
       (choice & 128U) != 0 ? std::vector<std::string>{"--lang", "en"} : std::vector<std::string>{};
+  if (legend_file) tabsolve_args.insert(tabsolve_args.end(), {"--html", html, "--names", names});
   const int solved = tabsolve::run(tabsolve_args, answers, tabsolve_out, tabsolve_err, false);
   if (capped.capped()) {
     if (solved != 1 || tabsolve_err.str().find("F6601: WRITE(CON)") == std::string::npos)
       broken("tabsolve filled standard output and ended without the write error report");
   } else if (solved != 0 || !tabsolve_err.str().empty()) {
     broken("tabsolve did not end lp2tab's dialogue with a stop");
+  } else if (legend_file && (capped.text().find("il file dei nomi e' per") != std::string::npos ||
+                             capped.text().find("the names file is for") != std::string::npos)) {
+    broken("lp2tab's names file does not fit its dialogue");
   }
   return 0;
 }
