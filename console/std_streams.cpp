@@ -21,6 +21,9 @@ FdOutBuf::FdOutBuf(int fd) : fd_(fd) { setp(buf_.data(), buf_.data() + buf_.size
 FdOutBuf::~FdOutBuf() { drain(); }
 
 bool FdOutBuf::drain() {
+  // Nothing held: the usual case of a flush after each line of a dialogue,
+  // answered without a call.
+  if (pptr() == pbase()) return !broken_;
   if (!broken_ && !write_all(fd_, std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase()))))
     broken_ = true;
   setp(buf_.data(), buf_.data() + buf_.size());

@@ -232,6 +232,7 @@ TEST(Console, FieldsWithLayoutReuse) {
       {1, "a:  0\r\n"},
       {4, "a:  0  1  2  3\r\n"},
       {5, "a:  0  1  2  3\r\n    4\r\n"},
+      {8, "a:  0  1  2  3\r\n    4  5  6  7\r\n"},
       {9, "a:  0  1  2  3\r\n    4  5  6  7\r\n    8\r\n"},
       {-1, "a:\r\n"},
   };
