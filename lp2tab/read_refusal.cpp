@@ -85,19 +85,67 @@ bool translator_message(Format format, std::string_view l) {
   return true;
 }
 
+// The length of the well-formed UTF-8 sequence at the start of `text`, or
+// 0 when it does not start one.
+std::size_t utf8_length(std::string_view text) {
+  const auto c = static_cast<unsigned char>(text[0]);
+  std::size_t n = 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+  } else {
+    return 0;
+  }
+  if (text.size() < n) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((static_cast<unsigned char>(text[k]) & 0xC0U) != 0x80U) return 0;
+  }
+  return n;
+}
+
 }  // namespace
 
 std::string visible(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string s;
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x20 || c == 0x7F) {
-      s += "\\x";
-      s += kHex[c >> 4];
-      s += kHex[c & 0xF];
+  const auto hex = [&s](unsigned char c) {
+    s += "\\x";
+    s += kHex[c >> 4];
+    s += kHex[c & 0xF];
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      if (c < 0x20 || c == 0x7F) {
+        hex(c);
+      } else {
+        s += text[i];
+      }
+      ++i;
+      continue;
+    }
+    // The controls 0x80-0x9F drive a terminal too (0x9B starts a command
+    // like ESC [): as a byte of its own, as an 8-bit terminal reads it, and
+    // written in UTF-8 (C2 80 to C2 9F), as a UTF-8 terminal reads it. Any
+    // other UTF-8 character is copied whole.
+    const std::size_t n = utf8_length(text.substr(i));
+    if (n == 0) {
+      if (c <= 0x9F) {
+        hex(c);
+      } else {
+        s += text[i];
+      }
+      ++i;
+    } else if (c == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      hex(c);
+      hex(static_cast<unsigned char>(text[i + 1]));
+      i += 2;
     } else {
-      s += ch;
+      s.append(text.substr(i, n));
+      i += n;
     }
   }
   return s;

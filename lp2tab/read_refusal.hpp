@@ -10,7 +10,8 @@
 
 namespace lp2tab {
 
-// `text` with every control byte shown as \xHH, so that a hostile file
+// `text` with every control byte shown as \xHH (C0, DEL, and C1 as a byte
+// of its own or in UTF-8; other UTF-8 characters kept), so that a hostile file
 // cannot send an escape sequence to the terminal through a quotation.
 std::string visible(std::string_view text);
 

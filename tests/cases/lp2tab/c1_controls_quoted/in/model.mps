@@ -1,0 +1,9 @@
+NAME X
+ROWS
+ N COST
+ L RÉ
+COLUMNS
+ X1 RÉ 1.
+ X1 R�2JÉ2J 1.
+RHS
+ENDATA
