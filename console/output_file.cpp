@@ -335,6 +335,8 @@ bool same_file(const std::string& a, const std::string& b) {
   return a == b || planned_path(a) == planned_path(b);
 }
 
+bool refused_link(const std::string& name) { return target_of(name).kind == Target::Kind::kRefused; }
+
 OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
   const Target t = target_of(name_);
   switch (t.kind) {

@@ -80,6 +80,12 @@ void write_whole_file(const std::string& name, std::string_view bytes);
 // their resolved folders where neither exists yet.
 bool same_file(const std::string& a, const std::string& b);
 
+// True when `name` is, or leads through, a link that the system would not
+// follow for the user: one in a sticky folder that all may write, owned by
+// neither the user nor the folder's owner (the rule OutputFile refuses
+// by), for a folder whose files a program removes and writes.
+bool refused_link(const std::string& name);
+
 // Writes every byte of `bytes` on the descriptor, again after an
 // interruption; false when a write fails.
 bool write_all(int fd, std::string_view bytes);

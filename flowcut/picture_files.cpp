@@ -48,6 +48,11 @@ std::string refuse_request(const PictureRequest& request) {
 void write_pictures(const PictureRequest& request, const PictureLog& log, const FlowState& net) {
   // A folder that cannot be made shows as the first file in it that cannot
   // be written, with that file's name in the report.
+  // A folder reached through another user's link in /tmp and the like is
+  // refused as a file that cannot be opened, as OutputFile refuses such a
+  // file: its earlier frames would be removed wherever the link points.
+  if (request.frames && console::refused_link(*request.frames))
+    console::fail(console::ErrorCode::kOpenFailed, "WRITE", *request.frames);
   std::error_code ignored;
   if (request.frames) std::filesystem::create_directory(*request.frames, ignored);
   const RunPictures pictures(net, log);

@@ -24,8 +24,10 @@ std::string refuse_request(const PictureRequest& request);
 // it), then the picture, then the frames in order. The folder then holds
 // the frames of this run alone: the frame files an earlier run left there
 // (regular files and links named iter-001.dot to iter-999.dot) are removed
-// before the first frame is written; other names are left alone. The first
-// file that cannot be written or removed raises its WRITE report.
+// before the first frame is written; other names are left alone. A folder
+// named through another user's link in a sticky folder is refused first
+// (console::refused_link). The first file that cannot be written or
+// removed raises its WRITE report.
 void write_pictures(const PictureRequest& request, const PictureLog& log, const FlowState& net);
 
 }  // namespace flowcut

@@ -2,6 +2,8 @@
 // dialogue on a terminal, hostile input, and the bound on the frames.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -225,6 +227,53 @@ TEST(FlowcutPictures, EarlierFramesAreRemovedAndNothingElse) {
   EXPECT_TRUE(fs::is_directory(fr + "/iter-004.dot"));
   for (const char* name : {"/outside.dot", "/fr/iter-5.dot", "/fr/iter-1000.dot", "/fr/notes.txt"}) {
     EXPECT_EQ(text_of(d + name), kept) << name;
+  }
+  fs::remove_all(d);
+}
+
+// A frames folder reached through another user's link in a sticky folder
+// that all may write (a link planted in /tmp) is refused as a file that
+// cannot be opened, before anything is removed or written where it points;
+// the user's own link there is followed. Run as root, who alone can give a
+// link to another user.
+TEST(FlowcutPictures, FramesFolderThroughPlantedLinkRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a link to another user";
+  namespace fs = std::filesystem;
+  constexpr uid_t kFolderOwner = 65534;
+  constexpr uid_t kOther = 1234;
+  char tmpl[] = "/tmp/flowcut_frames.XXXXXX";
+  ASSERT_NE(::mkdtemp(tmpl), nullptr);
+  const std::string d = tmpl;
+  fs::create_directory(d + "/tmp");
+  ASSERT_EQ(::chown((d + "/tmp").c_str(), kFolderOwner, kFolderOwner), 0);
+  ASSERT_EQ(::chmod((d + "/tmp").c_str(), 01777), 0);
+  const std::string precious = d + "/precious";
+  const std::string link = d + "/tmp/fr";
+  const std::string kept = "root's own\n";
+  auto text_of = [](const std::string& name) {
+    std::ifstream f(name);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  for (const uid_t owner : {kOther, uid_t{0}}) {
+    SCOPED_TRACE("link of " + std::to_string(owner));
+    fs::remove_all(precious);
+    fs::create_directory(precious);
+    for (const char* name : {"/iter-001.dot", "/iter-009.dot"}) std::ofstream(precious + name) << kept;
+    fs::remove(link);
+    fs::create_directory_symlink(precious, link);
+    ASSERT_EQ(::lchown(link.c_str(), owner, owner), 0);
+    const auto r = flowcut_test::run_flowcut("1,2\n1,2,1\n0,0,0\n", false, {"--frames", link});
+    if (owner == kOther) {
+      EXPECT_EQ(r.status, 1);
+      EXPECT_NE(r.err.find("F6600: WRITE(" + link + ")"), std::string::npos) << r.err;
+      EXPECT_EQ(text_of(precious + "/iter-001.dot"), kept);
+      EXPECT_EQ(text_of(precious + "/iter-009.dot"), kept);
+    } else {
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_TRUE(text_of(precious + "/iter-001.dot").starts_with("// flowcut: "));
+      EXPECT_FALSE(fs::exists(precious + "/iter-009.dot"));
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
   }
   fs::remove_all(d);
 }
