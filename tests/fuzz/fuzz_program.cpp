@@ -200,8 +200,12 @@ namespace fs = std::filesystem;
 // never freed, so that it outlives every destructor).
 const std::string& work_dir() {
   static const std::string* const dir = [] {
-    char tmpl[] = "/tmp/fuzz-" FUZZ_PROGRAM ".XXXXXX";
-    const char* d = ::mkdtemp(tmpl);
+    // On a tmpfs where there is one: every output file is flushed to disk
+    // before its rename, and flowcut writes up to 1000 files a run.
+    std::error_code ec;
+    std::string tmpl =
+        std::string(fs::is_directory("/dev/shm", ec) ? "/dev/shm" : "/tmp") + "/fuzz-" FUZZ_PROGRAM ".XXXXXX";
+    const char* d = ::mkdtemp(tmpl.data());
     if (d == nullptr) broken("no temporary directory");
     auto* path = new std::string(d);
     std::atexit([] {
