@@ -10,6 +10,7 @@ const WORDS = {
     programs: 'Programs',
     run_title: 'Run',
     options: 'Options',
+    language: 'Language of the run',
     model_file: 'Model file',
     mps_file: 'MPS file',
     command: 'Command line',
@@ -51,6 +52,7 @@ const WORDS = {
     programs: 'Programmi',
     run_title: 'Esecuzione',
     options: 'Opzioni',
+    language: 'Lingua dell\u2019esecuzione',
     model_file: 'File del modello',
     mps_file: 'File MPS',
     command: 'Riga di comando',
@@ -193,7 +195,8 @@ function set_status(state, text) {
 function field(id) {
   return $(id).value.trim();
 }
-function command_args() {
+// The program's own options, without the run's language.
+function program_args() {
   const p = page.program;
   const args = [];
   if (p === 'tabsolve') {
@@ -210,11 +213,25 @@ function command_args() {
   }
   return args;
 }
+// Italian is the programs' default: the command line names only English, so
+// an Italian run's command is the one the manual pages show.
+function command_args() {
+  return $('lang').value === 'en' ? ['--lang', 'en', ...program_args()] : program_args();
+}
 function shell_word(w) {
   return /^[\w@%+=:,./-]+$/.test(w) ? w : `'${w.replace(/'/g, `'\\''`)}'`;
 }
+// Each word a box of its own: the line breaks between words, not at an
+// option's dashes.
 function update_command() {
-  $('command').textContent = [page.program, ...command_args()].map(shell_word).join(' ');
+  const code = $('command');
+  code.textContent = '';
+  for (const [i, word] of [page.program, ...command_args()].map(shell_word).entries()) {
+    if (i) code.append(' ');
+    const box = document.createElement('span');
+    box.textContent = word;
+    code.append(box);
+  }
 }
 
 // Each program keeps its own answers.
@@ -409,7 +426,7 @@ function show_results(all) {
     li.append(a, size);
     $('files').appendChild(li);
   }
-  const args = command_args();
+  const args = program_args();
   const option = (name) => {
     const i = args.indexOf(name);
     return i >= 0 ? args[i + 1] : null;
@@ -474,7 +491,7 @@ for (const tab of document.querySelectorAll('[role="tab"]')) {
     choose_program(next.dataset.program);
   });
 }
-for (const el of document.querySelectorAll('.options input')) el.addEventListener('input', update_command);
+for (const el of document.querySelectorAll('.options input, .options select')) el.addEventListener('input', update_command);
 $('run').addEventListener('click', () => start('terminal'));
 $('run-answers').addEventListener('click', () => start('answers'));
 $('stop').addEventListener('click', () => stop('stopped'));
@@ -497,6 +514,8 @@ function read_file_into(input, textarea) {
 read_file_into($('answers-file'), $('answers'));
 read_file_into($('model-file'), $('model'));
 
+// The run speaks the page's language until the user chooses the other.
+$('lang').value = document.documentElement.lang;
 $('model').value = example_text('example.lp');
 choose_program('tabsolve');
 set_status('idle', say('status_idle'));

@@ -119,32 +119,47 @@ function compare_lines(what, expected, actual) {
 const page_files = (p) =>
   p.evaluate(() => Object.fromEntries(Object.entries(window.lpsPage.files).map(([k, v]) => [k, [...v]])));
 
+// The files a run in the page wrote are the native run's, name for name
+// and byte for byte.
+function same_files(program, files, native_files) {
+  expect(JSON.stringify(Object.keys(files).sort()) === JSON.stringify(Object.keys(native_files).sort()),
+    `the files ${program} wrote`, `${Object.keys(files)} against ${Object.keys(native_files)}`);
+  for (const [name, bytes] of Object.entries(native_files)) {
+    expect(files[name] && Buffer.from(files[name]).equals(bytes), `the file ${name} is the native one`);
+  }
+}
+
 const checks = {
   // tabsolve's README example typed into the terminal key by key, each
   // answer once the program waits for it, the first one after a wrong key
   // taken back with Backspace: the terminal shows what a terminal shows
-  // for the native program typed at the same way.
+  // for the native program typed at the same way, in the run's language:
+  // the English page's own (--lang en), and Italian chosen instead.
   async tabsolve_typed(browser) {
     const lines = readFileSync(example('production.txt'), 'latin1').replace(/\n$/, '').split('\n');
-    const p = await open_page(browser);
-    await p.uncheck('#tabsolve-html');
-    await p.click('#run');
-    for (const [i, line] of lines.entries()) {
-      await p.waitForSelector('#terminal[data-state="waiting"]');
-      if (i === 0) {
-        await p.keyboard.type('9');
-        await p.keyboard.press('Backspace');
+    for (const { choose, args } of [{ choose: null, args: ['--lang', 'en'] }, { choose: 'it', args: [] }]) {
+      const what = `the terminal (${choose ? 'Italian chosen' : 'the page\'s English'})`;
+      const p = await open_page(browser);
+      if (choose) await p.selectOption('#lang', choose);
+      await p.uncheck('#tabsolve-html');
+      await p.click('#run');
+      for (const [i, line] of lines.entries()) {
+        await p.waitForSelector('#terminal[data-state="waiting"]');
+        if (i === 0) {
+          await p.keyboard.type('9');
+          await p.keyboard.press('Backspace');
+        }
+        await p.keyboard.type(line, { delay: 2 });
+        await p.keyboard.press('Enter');
       }
-      await p.keyboard.type(line, { delay: 2 });
-      await p.keyboard.press('Enter');
+      const status = await exit_status(p);
+      const keys = join(mkdtempSync(join(tmpdir(), 'page-keys-')), 'keys');
+      writeFileSync(keys, ['9\x7f' + lines[0], ...lines.slice(1)].join('\n') + '\n', 'latin1');
+      const tty = spawnSync(join(here, 'pty_transcript.py'), [keys, native('tabsolve'), ...args]);
+      rmSync(dirname(keys), { recursive: true });
+      expect(status === `exit status ${tty.status}`, `the exit status (${what})`, `${status} against ${tty.status}`);
+      compare_lines(what, await lines_of_bytes(p, tty.stdout), await screen_lines(p));
     }
-    const status = await exit_status(p);
-    const keys = join(mkdtempSync(join(tmpdir(), 'page-keys-')), 'keys');
-    writeFileSync(keys, ['9\x7f' + lines[0], ...lines.slice(1)].join('\n') + '\n', 'latin1');
-    const tty = spawnSync(join(here, 'pty_transcript.py'), [keys, native('tabsolve')]);
-    rmSync(dirname(keys), { recursive: true });
-    expect(status === `exit status ${tty.status}`, 'the exit status', `${status} against ${tty.status}`);
-    compare_lines('the terminal', await lines_of_bytes(p, tty.stdout), await screen_lines(p));
   },
 
   // The same answers pasted as one block once the program asks: echoed at
@@ -163,7 +178,7 @@ const checks = {
     const screen = await screen_lines(p);
     const at = screen.indexOf(lines[0]);
     expect(at > 0 && lines.every((l, i) => screen[at + i] === l), 'the pasted block echoed whole after the first prompt');
-    const tty = spawnSync(join(here, 'pty_transcript.py'), [example('production.txt'), native('tabsolve')]);
+    const tty = spawnSync(join(here, 'pty_transcript.py'), [example('production.txt'), native('tabsolve'), '--lang', 'en']);
     expect(status === `exit status ${tty.status}`, 'the exit status', `${status} against ${tty.status}`);
     // What the program writes after its last read, the same in both.
     const typed = await lines_of_bytes(p, tty.stdout);
@@ -174,22 +189,19 @@ const checks = {
   // flowcut with --picture and --frames: the DOT files are the native ones;
   // the picture has every node and arc of the report, the cut's two sides
   // hold the nodes the report puts there, and the stepper has one frame per
-  // iteration.
+  // iteration. The run in Italian, chosen on the English page: the report
+  // read below is the Italian one.
   async flowcut_pictures(browser) {
     const input = readFileSync(example('flowcut-backward.txt'));
     const p = await open_page(browser);
     await p.click('#tab-flowcut');
+    await p.selectOption('#lang', 'it');
     await p.click('[data-example="flowcut-backward.txt"]');
     await exit_status(p);
     await p.waitForSelector('#picture svg');
     await p.waitForSelector('#frame svg');
     const n = native_run('flowcut', ['--picture', 'flowcut.dot', '--frames', 'frames'], input);
-    const files = await page_files(p);
-    expect(JSON.stringify(Object.keys(files).sort()) === JSON.stringify(Object.keys(n.files).sort()), 'the files written',
-      `${Object.keys(files)} against ${Object.keys(n.files)}`);
-    for (const [name, bytes] of Object.entries(n.files)) {
-      expect(files[name] && Buffer.from(files[name]).equals(bytes), `the file ${name} is the native one`);
-    }
+    same_files('flowcut', await page_files(p), n.files);
     const report = n.stdout.toString('latin1');
     compare_lines('the terminal', await lines_of_bytes(p, n.stdout), await screen_lines(p));
     const arcs = [...report.split('Flusso ottimo sugli archi:')[1].matchAll(/^\s*(\d+)\s*,\s*(\d+)\s*,/gm)].map((m) => `${m[1]}->${m[2]}`);
@@ -246,7 +258,7 @@ const checks = {
     const p = await open_page(browser);
     await p.click('[data-example="tabsolve-gomory.txt"]');
     await exit_status(p);
-    const n = native_run('tabsolve', ['--html', 'tabsolve.html'], input);
+    const n = native_run('tabsolve', ['--lang', 'en', '--html', 'tabsolve.html'], input);
     const srcdoc = await p.getAttribute('#document', 'srcdoc');
     expect(srcdoc === n.files['tabsolve.html'].toString('utf8'), 'the document is the native one');
     const frame = p.frameLocator('#document');
@@ -267,7 +279,7 @@ const checks = {
     await p.keyboard.type(model);
     await p.click('#run');
     const status = await exit_status(p);
-    const n = native_run('modconv', ['model.txt', 'model.mps'], Buffer.alloc(0), { 'model.txt': Buffer.from(model) });
+    const n = native_run('modconv', ['--lang', 'en', 'model.txt', 'model.mps'], Buffer.alloc(0), { 'model.txt': Buffer.from(model) });
     expect(status === `exit status ${n.status}`, 'the exit status', status);
     expect(n.files['model.mps'] && (await p.textContent('#mps')) === n.files['model.mps'].toString('latin1'),
       'the MPS shown is the native file');
@@ -282,7 +294,7 @@ const checks = {
     execFileSync(join(opt.native, 'bench', 'bench_gen_inputs'), [dir]);
     const input = readFileSync(join(dir, 'tabsolve-feasible-50.txt'));
     rmSync(dir, { recursive: true });
-    const n = native_run('tabsolve', [], input);
+    const n = native_run('tabsolve', ['--lang', 'en'], input);
     const p = await open_page(browser);
     await p.uncheck('#tabsolve-html');
     await p.evaluate((text) => {
@@ -298,6 +310,65 @@ const checks = {
     const lines = await screen_lines(p);
     const last = n.stdout.toString('latin1').trimEnd().split('\r\n').pop();
     expect(lines[lines.length - 1] === last, 'the last line is the native one', `${lines[lines.length - 1]} against ${last}`);
+  },
+
+  // The run's language: preselected to the page's, in the command line
+  // only as --lang en (Italian is the programs' default), changed by the
+  // choice at once; each program's English run shows what the native one
+  // shows with --lang en and writes the same files.
+  async language(browser) {
+    const commands = {
+      en: {
+        modconv: 'modconv --lang en model.txt model.mps',
+        tabsolve: 'tabsolve --lang en --html tabsolve.html',
+        flowcut: 'flowcut --lang en --picture flowcut.dot --frames frames',
+      },
+      it: {
+        modconv: 'modconv model.txt model.mps',
+        tabsolve: 'tabsolve --html tabsolve.html',
+        flowcut: 'flowcut --picture flowcut.dot --frames frames',
+      },
+    };
+    const command_lines = async (p, lang) => {
+      for (const [program, command] of Object.entries(commands[lang])) {
+        await p.click(`#tab-${program}`);
+        const shown = await p.textContent('#command');
+        expect(shown === command, `the command line of ${program} in ${lang}`, `${shown} against ${command}`);
+      }
+    };
+    for (const [locale, lang, other] of [['en-US', 'en', 'it'], ['it-IT', 'it', 'en']]) {
+      const p = await open_page(browser, { locale });
+      const chosen = await p.inputValue('#lang');
+      expect(chosen === lang, `the run's language preselected on a ${locale} page`, chosen);
+      await command_lines(p, lang);
+      await p.selectOption('#lang', other);
+      await command_lines(p, other);
+    }
+    // modconv's converted model reads the same in both languages: its
+    // warning of a variable without a coefficient does not.
+    const unused = '$ UNUSED C\n$VARIABLES\nA, B, C\n$EQUATIONS\nCOST.. 2 A + 3 B =N=\nCAP.. A + B =L= 4\n$END\n';
+    const runs = [
+      { program: 'tabsolve', example: 'tabsolve-gomory.txt', args: ['--html', 'tabsolve.html'] },
+      { program: 'flowcut', example: 'flowcut-backward.txt', args: ['--picture', 'flowcut.dot', '--frames', 'frames'] },
+      { program: 'modconv', model: unused, args: ['model.txt', 'model.mps'] },
+    ];
+    const p = await open_page(browser, { locale: 'en-US' });
+    for (const r of runs) {
+      await p.click(`#tab-${r.program}`);
+      let n;
+      if (r.model) {
+        await p.fill('#model', r.model);
+        await p.click('#run');
+        n = native_run(r.program, ['--lang', 'en', ...r.args], Buffer.alloc(0), { 'model.txt': Buffer.from(r.model) });
+      } else {
+        await p.click(`[data-example="${r.example}"]`);
+        n = native_run(r.program, ['--lang', 'en', ...r.args], readFileSync(example(r.example)));
+      }
+      const status = await exit_status(p);
+      expect(status === `exit status ${n.status}`, `the exit status of ${r.program}`, status);
+      compare_lines(`the terminal of ${r.program}`, await lines_of_bytes(p, n.stdout), await screen_lines(p));
+      same_files(r.program, await page_files(p), n.files);
+    }
   },
 
   // Stop, and Ctrl-C in the terminal, end a run that waits for input; what
