@@ -81,6 +81,9 @@ function start_up_times(program) {
 // in the terminal.
 async function page_time(p, program, input, model) {
   await p.click(`#tab-${program}`);
+  // The native and node runs are the programs' default, Italian: the page's
+  // the same.
+  await p.selectOption('#lang', 'it');
   for (const box of ['#tabsolve-html', '#tabsolve-latex', '#flowcut-picture', '#flowcut-frames']) {
     if (await p.isVisible(box)) await p.uncheck(box);
   }
