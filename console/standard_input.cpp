@@ -21,10 +21,13 @@ EM_JS(int, lps_read_input, (char* buffer, int size), {
 
 namespace console {
 
+#ifdef __EMSCRIPTEN__
 namespace {
-// The most a page hands over at once (an int, as the page's call takes it).
+// The most a page hands over at once (an int, as the page's call takes it);
+// only the page's build reads from a page.
 constexpr std::size_t kMaxPageRead = std::size_t{1} << 20;
 }  // namespace
+#endif
 
 ssize_t read_input(int fd, char* buffer, std::size_t size) {
 #ifdef __EMSCRIPTEN__
