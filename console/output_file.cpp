@@ -132,19 +132,6 @@ extern "C" void remove_hidden_and_end(int sig) {
 
 // ---- Where a name leads ----------------------------------------------------
 
-std::string folder_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-// The last part of `path`: its name within folder_of(path).
-std::string name_in_folder(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // True when the link `path` lives in the process file system, whose links
 // (the names of open descriptors among them) point at whatever a process
 // holds: such a name is written through as it is, never replaced.
@@ -291,14 +278,7 @@ mode_t new_file_mode() {
 // exist yet: the part of the path that exists resolved, the rest in its
 // plain form ("a/./b" and "a//b" as "a/b", also in a folder not made yet).
 std::filesystem::path planned_path(const std::string& name) {
-  std::string path = name;
-  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
-    const auto next = follow(path);
-    if (!next) break;
-    path = *next;
-  }
+  const std::string path = names_through_links(name).back();
   // From the whole path: a relative name has no part that exists to
   // resolve, and "x" and "./x" would stay apart.
   std::error_code ec;
@@ -310,6 +290,32 @@ std::filesystem::path planned_path(const std::string& name) {
 }
 
 }  // namespace
+
+std::string folder_of(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  // "a//b" is "b" in the folder "a".
+  while (slash > 0 && path[slash - 1] == '/') --slash;
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string name_in_folder(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::vector<std::string> names_through_links(const std::string& name) {
+  std::vector<std::string> names{name};
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat st {};
+    if (::lstat(names.back().c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    auto next = follow(names.back());
+    if (!next) break;
+    names.push_back(std::move(*next));
+  }
+  return names;
+}
 
 void remove_hidden_files_on_signals() {
   for (int s : kCleanupSignals) {

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace console {
 
@@ -79,6 +80,16 @@ void write_whole_file(const std::string& name, std::string_view bytes);
 // either exists (through links, "./" and the like), the same place by
 // their resolved folders where neither exists yet.
 bool same_file(const std::string& a, const std::string& b);
+
+// The folder part of `path` ("." for a bare name, "/" at the root), with
+// the slashes before its last name left off; and that last name.
+std::string folder_of(const std::string& path);
+std::string name_in_folder(const std::string& path);
+
+// `name` and each name its links lead to in turn, from the name given to
+// the last one, which is no link (or a link that cannot be read, or the
+// last of the system's limit of hops).
+std::vector<std::string> names_through_links(const std::string& name);
 
 // True when `name` is, or leads through, a link that the system would not
 // follow for the user: one in a sticky folder that all may write, owned by

@@ -1,6 +1,8 @@
 // flowcut: the picture files, their names and their folder.
 #include "flowcut/picture_files.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -36,10 +38,26 @@ std::string frame_file_name(const std::string& folder, std::int32_t iter) {
 
 std::string refuse_request(const PictureRequest& request) {
   if (!request.picture || !request.frames) return "";
-  for (std::int32_t k = 1; k <= kMaxFrames; ++k) {
-    const std::string frame = frame_file_name(*request.frames, k);
-    if (console::same_file(*request.picture, frame)) {
-      return "option '--picture' names the frame file '" + frame + "' of option '--frames'";
+  // The frame whose file's name is `last` (its number read from the first
+  // digits, the name then made again), or 0.
+  auto frame_number = [](const std::string& last) {
+    const char* digits =
+        std::find_if(last.data(), last.data() + last.size(), [](char c) { return c >= '0' && c <= '9'; });
+    std::int32_t k = 0;
+    static_cast<void>(std::from_chars(digits, last.data() + last.size(), k));
+    return k >= 1 && k <= kMaxFrames && frame_file_name("", k) == last ? k : 0;
+  };
+  // The frames' folder as the run's frame names hold it ("fr/" as "fr",
+  // none as ".").
+  const std::string folder = console::folder_of(frame_file_name(*request.frames, 1));
+  // The picture clashes when its name, or a name its links lead to, is a
+  // frame's name in the frames' folder: the folders compared as files,
+  // however each is reached.
+  for (const std::string& name : console::names_through_links(*request.picture)) {
+    const std::int32_t k = frame_number(console::name_in_folder(name));
+    if (k != 0 && console::same_file(console::folder_of(name), folder)) {
+      return "option '--picture' names the frame file '" + frame_file_name(*request.frames, k) +
+             "' of option '--frames'";
     }
   }
   return "";

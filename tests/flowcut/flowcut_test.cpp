@@ -291,6 +291,8 @@ TEST(FlowcutPictures, PictureNamingAFrameIsRefused) {
   const std::string old_frame = "a frame of an earlier run\n";
   { std::ofstream(d + "/fr/iter-001.dot") << old_frame; }
   fs::create_symlink(d + "/fr/iter-001.dot", d + "/net.dot");
+  fs::create_symlink(d + "/elsewhere.dot", d + "/fr/iter-007.dot");
+  fs::create_hard_link(d + "/fr/iter-001.dot", d + "/hard.dot");
 
   struct Case {
     std::string frames;
@@ -306,6 +308,13 @@ TEST(FlowcutPictures, PictureNamingAFrameIsRefused) {
       {d + "/fr/", d + "/fr//iter-004.dot", d + "/fr/iter-004.dot"},
       {d + "/frlink", d + "/fr/iter-005.dot", d + "/frlink/iter-005.dot"},
       {d + "/new", d + "/./new/iter-001.dot", d + "/new/iter-001.dot"},
+      {d + "/new/", d + "/new//iter-006.dot", d + "/new/iter-006.dot"},
+      // A frame's name leading elsewhere: the run would remove that link.
+      {d + "/fr", d + "/fr/iter-007.dot", d + "/fr/iter-007.dot"},
+      // Another name of an earlier frame's file (first of the names taken,
+      // while that frame is still there): the picture replaces that name,
+      // and the frames theirs, each whole beside the other.
+      {d + "/fr", d + "/hard.dot", ""},
       {d + "/fr", d + "/fr/iter-1000.dot", ""},
       {d + "/fr", d + "/fr/iter-000.dot", ""},
       {d + "/fr", d + "/fr/net.dot", ""},
