@@ -157,8 +157,8 @@ template <typename AppendField>
 void write_fields(RecordSink& sink, std::string& rec, std::string_view lead, std::string_view next_lead,
                   std::int32_t count, std::int32_t per_record, AppendField append) {
   rec.assign(lead);
-  // A count of the room left in the record, not k % per_record: a division
-  // for every field costs more than the field's own digits on long rows.
+  // The room left in the record counted down: k % per_record cost a
+  // division for every field of the report's longest rows.
   std::int32_t room = per_record;
   for (std::int32_t k = 0; k < count; ++k) {
     if (room == 0) {
