@@ -175,6 +175,19 @@ bool link_refused(const std::string& path, uid_t link_owner) {
          link_owner != folder.st_uid;
 }
 
+// True when `path` names a file in the system's folder of devices, where
+// the names of the standard streams (/dev/stdout and its kin) live. A
+// regular file there (as /dev/stdout becomes where a program once replaced
+// the link) is written as it is, in place: a hidden file renamed over it
+// would keep a stream's name a plain file for every later run.
+bool in_device_folder(const std::string& path) {
+  constexpr const char* kDeviceFolder = "/dev";
+  struct stat folder {};
+  struct stat devices {};
+  return ::stat(folder_of(path).c_str(), &folder) == 0 && ::stat(kDeviceFolder, &devices) == 0 &&
+         folder.st_dev == devices.st_dev && folder.st_ino == devices.st_ino;
+}
+
 // Where a run's file goes.
 struct Target {
   enum class Kind {
@@ -213,6 +226,7 @@ Target target_of(const std::string& name) {
       return t;
     }
     if (S_ISREG(st.st_mode)) {
+      if (in_device_folder(path)) return t;
       t.kind = Target::Kind::kReplace;
       t.exists = true;
       t.path = path;

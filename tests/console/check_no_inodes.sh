@@ -8,16 +8,7 @@
 #
 #   check_no_inodes.sh SOURCE-DIR BUILD-DIR
 set -u
-src=$(realpath "$1")
-build=$(realpath "$2")
-if [ "${LPS_IN_NAMESPACE:-}" != 1 ]; then
-  LPS_IN_NAMESPACE=1 exec unshare -rm bash "$0" "$src" "$build" 2>/dev/null || exit 77
-fi
-failed=0
-fail() {
-  echo "FAIL: $*"
-  failed=1
-}
+source "$(dirname "$0")/own_mount_namespace.sh"
 work=$(mktemp -d)
 trap 'umount "$work/full" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/full"
