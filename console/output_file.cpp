@@ -372,6 +372,14 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
       fd_ = t.fd;
       borrowed_ = true;
 #else
+      // Only a descriptor the process was started with is the user's: one
+      // it inherited never has FD_CLOEXEC (exec closed those), and every
+      // descriptor the programs open is close-on-exec, the hidden file of
+      // another output among them (--latex /dev/fd/3 named the HTML's).
+      if (const int flags = ::fcntl(t.fd, F_GETFD); flags < 0 || (flags & FD_CLOEXEC) != 0) {
+        failure_ = static_cast<int>(ErrorCode::kOpenFailed);
+        return;
+      }
       fd_ = ::fcntl(t.fd, F_DUPFD_CLOEXEC, 3);
 #endif
       holds_ = true;

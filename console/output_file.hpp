@@ -27,9 +27,10 @@ namespace console {
 // the one replaced; a link that the system would not follow for the user
 // (one in a sticky folder that all may write, owned by neither the user nor
 // the folder's owner) is refused as a file that cannot be opened. The name
-// of one of the process's open descriptors (/dev/stdout, /dev/fd/N,
-// /proc/self/fd/N) is written through that descriptor, at its offset, all at
-// the commit. Anything else (a device, a pipe) is opened and written as it
+// of one of the descriptors the process was started with (/dev/stdout,
+// /dev/fd/N, /proc/self/fd/N) is written through that descriptor, at its
+// offset, all at the commit; one the process opened itself is refused as a
+// file that cannot be opened. Anything else (a device, a pipe) is opened and written as it
 // is. An existing file that may be written but not replaced (in a folder
 // where the user may not create a file, or another user's file in a sticky
 // folder) is written in place, as the only way to write it at all.

@@ -258,21 +258,24 @@ TEST(Signals, RemoveTheHiddenFilesAndEndTheRunAsBefore) {
   }
 }
 
-// Runs `program` with `args` in `dir`, standard input from `input` and
-// standard output on the regular file `out` there; gives the exit status.
+// Runs `program` with `args` in `dir`, standard input from `input`,
+// standard output on the regular file `out` there and standard error on
+// `err` there (or /dev/null), and no other descriptor open, as a shell
+// starts it; gives the exit status.
 int run_to_file(const std::string& program, const std::vector<std::string>& args, const fs::path& dir,
-                const std::string& input, const std::string& out) {
+                const std::string& input, const std::string& out, const std::string& err = "/dev/null") {
   const pid_t pid = ::fork();
   if (pid == 0) {
     if (::chdir(dir.c_str()) != 0) _exit(126);
     const int in_fd = ::open(input.c_str(), O_RDONLY);
     const int out_fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int null_fd = ::open("/dev/null", O_WRONLY);
-    if (in_fd < 0 || out_fd < 0 || null_fd < 0) _exit(126);
+    const int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in_fd < 0 || out_fd < 0 || err_fd < 0) _exit(126);
     ::dup2(in_fd, 0);
     ::dup2(out_fd, 1);
-    ::dup2(null_fd, 2);
-    for (int fd : {in_fd, out_fd, null_fd}) ::close(fd);
+    ::dup2(err_fd, 2);
+    const long open_max = ::sysconf(_SC_OPEN_MAX);
+    for (long fd = 3; fd < (open_max > 0 ? open_max : 1024); ++fd) ::close(static_cast<int>(fd));
     std::string prog = program;
     std::vector<std::string> a = args;
     std::vector<char*> argv{prog.data()};
@@ -363,6 +366,38 @@ TEST(DescriptorNames, StdoutOnAFileHoldsTranscriptAndFileWhole) {
         transcript.substr(0, at) + bytes_of(dir.path() / "own.file") + transcript.substr(at);
     EXPECT_EQ(bytes_of(dir.path() / "stdout.log"), expected) << c.label;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3) << c.label;
+  }
+}
+
+// A descriptor's name that no descriptor of the run's start holds, here
+// /dev/fd/3 with nothing open above standard error, is refused as a file
+// that cannot be opened, whichever order the options come in: it must not
+// reach a descriptor the program opened itself (the hidden file of the
+// other document took descriptor 3, and the LaTeX went into the HTML). The
+// other document is written as it is alone.
+TEST(DescriptorNames, DescriptorTheRunOpenedItselfIsRefused) {
+  const std::string examples = EXAMPLES_DIR;
+  const std::string report = "\r\nrun-time error F6600: WRITE(/dev/fd/3)\r\n- cannot open file\r\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string written;  // the document written, as the run writing it alone writes it
+    std::vector<std::string> alone;
+  };
+  const std::vector<Case> cases = {
+      {{"--html", "doc", "--latex", "/dev/fd/3"}, "doc", {"--html", "doc"}},
+      {{"--latex", "/dev/fd/3", "--html", "doc"}, "doc", {"--html", "doc"}},
+      {{"--latex", "doc", "--html", "/dev/fd/3"}, "doc", {"--latex", "doc"}},
+  };
+  for (const Case& c : cases) {
+    lps_test::TempDir dir("program_io");
+    const std::string input = examples + "/tabsolve-gomory.txt";
+    ASSERT_EQ(run_to_file(TABSOLVE_PATH, c.alone, dir.path(), input, "alone.log"), 0);
+    fs::rename(dir.path() / c.written, dir.path() / "alone.doc");
+    EXPECT_EQ(run_to_file(TABSOLVE_PATH, c.args, dir.path(), input, "run.log", "run.err"), 1) << c.args[1];
+    EXPECT_EQ(bytes_of(dir.path() / "run.err"), report) << c.args[1];
+    EXPECT_EQ(bytes_of(dir.path() / "run.log"), bytes_of(dir.path() / "alone.log")) << c.args[1];
+    EXPECT_EQ(bytes_of(dir.path() / c.written), bytes_of(dir.path() / "alone.doc")) << c.args[1];
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 5) << c.args[1];
   }
 }
 
