@@ -355,6 +355,13 @@ bool same_file(const std::string& a, const std::string& b) {
   return a == b || planned_path(a) == planned_path(b);
 }
 
+bool is_standard_input(const std::string& name) {
+  struct stat in {};
+  struct stat st {};
+  return ::fstat(0, &in) == 0 && S_ISREG(in.st_mode) && ::stat(name.c_str(), &st) == 0 &&
+         st.st_dev == in.st_dev && st.st_ino == in.st_ino;
+}
+
 bool refused_link(const std::string& name) { return target_of(name).kind == Target::Kind::kRefused; }
 
 OutputFile::OutputFile(std::string name) : name_(std::move(name)) {

@@ -92,6 +92,10 @@ std::string name_in_folder(const std::string& path);
 // last of the system's limit of hops).
 std::vector<std::string> names_through_links(const std::string& name);
 
+// True when `name` leads to the regular file that standard input reads (a
+// run given `< name`): a file written there would replace the run's input.
+bool is_standard_input(const std::string& name);
+
 // True when `name` is, or leads through, a link that the system would not
 // follow for the user: one in a sticky folder that all may write, owned by
 // neither the user nor the folder's owner (the rule OutputFile refuses

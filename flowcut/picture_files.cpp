@@ -37,6 +37,9 @@ std::string frame_file_name(const std::string& folder, std::int32_t iter) {
 }
 
 std::string refuse_request(const PictureRequest& request) {
+  // The picture would replace the network the run reads.
+  if (request.picture && console::is_standard_input(*request.picture))
+    return "option '--picture' names the file on standard input";
   if (!request.picture || !request.frames) return "";
   // The frame whose file's name is `last` (its number read from the first
   // digits, the name then made again), or 0.

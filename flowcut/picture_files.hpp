@@ -16,7 +16,8 @@ std::string frame_file_name(const std::string& folder, std::int32_t iter);
 // The message that refuses `request` before the run, or the empty text: a
 // picture whose name leads to one of the frame files (iter-001.dot to
 // iter-999.dot of the frames' folder, through links, "./" or "..") would be
-// replaced by a frame or removed as a frame of an earlier run.
+// replaced by a frame or removed as a frame of an earlier run; one naming
+// the file on standard input would replace the network the run reads.
 std::string refuse_request(const PictureRequest& request);
 
 // Writes the files of `request` for a run that reached its final report:

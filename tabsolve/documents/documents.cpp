@@ -26,10 +26,14 @@ std::string parse_document_options(const std::vector<std::string>& args, Documen
   }
   if (names[2].value && !names[0].value && !names[1].value)
     return "option '--names' needs '--html' or '--latex'";
-  // A document would replace the names file it reads.
-  for (std::size_t k = 0; k < 2 && names[2].value; ++k) {
-    if (names[k].value && console::same_file(*names[k].value, *names[2].value))
-      return "option '" + std::string(names[k].name) + "' names the names file '" + *names[2].value + "'";
+  // A document would replace the dialogue it reads, or its names file.
+  for (std::size_t k = 0; k < 2; ++k) {
+    if (!names[k].value) continue;
+    const std::string option(names[k].name);
+    if (console::is_standard_input(*names[k].value))
+      return "option '" + option + "' names the file on standard input";
+    if (names[2].value && console::same_file(*names[k].value, *names[2].value))
+      return "option '" + option + "' names the names file '" + *names[2].value + "'";
   }
   options.html = std::move(names[0].value);
   options.latex = std::move(names[1].value);

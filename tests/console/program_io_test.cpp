@@ -401,4 +401,47 @@ TEST(DescriptorNames, DescriptorTheRunOpenedItselfIsRefused) {
   }
 }
 
+// A document or picture named as the file the run reads on standard input
+// (`tabsolve --html run.txt < run.txt`) would replace the dialogue with
+// itself: refused before anything is read or written, the input left byte
+// for byte (status 2).
+TEST(DescriptorNames, OutputNamingStandardInputIsRefused) {
+  const std::string examples = EXAMPLES_DIR;
+  struct Case {
+    std::string program;
+    std::string example;
+    std::vector<std::string> args;  // "FILE" stands for the input's name
+    std::string err;
+  };
+  const std::string tabsolve_help = "Try 'tabsolve --help'.\n";
+  const std::vector<Case> cases = {
+      {TABSOLVE_PATH,
+       "/tabsolve-gomory.txt",
+       {"--html", "FILE"},
+       "tabsolve: option '--html' names the file on standard input\n" + tabsolve_help},
+      {TABSOLVE_PATH,
+       "/tabsolve-gomory.txt",
+       {"--html", "other.html", "--latex", "./FILE"},
+       "tabsolve: option '--latex' names the file on standard input\n" + tabsolve_help},
+      {FLOWCUT_PATH,
+       "/flowcut-backward.txt",
+       {"--picture", "FILE"},
+       "flowcut: option '--picture' names the file on standard input\nTry 'flowcut --help'.\n"},
+  };
+  for (const Case& c : cases) {
+    lps_test::TempDir dir("program_io");
+    const std::string input = bytes_of(examples + c.example);
+    std::ofstream(dir.path() / "input.txt", std::ios::binary) << input;
+    std::vector<std::string> args = c.args;
+    for (auto& s : args) {
+      if (s.ends_with("FILE")) s.replace(s.size() - 4, 4, "input.txt");
+    }
+    EXPECT_EQ(run_to_file(c.program, args, dir.path(), "input.txt", "run.log", "run.err"), 2) << c.err;
+    EXPECT_EQ(bytes_of(dir.path() / "run.err"), c.err);
+    EXPECT_EQ(bytes_of(dir.path() / "run.log"), "") << c.err;
+    EXPECT_EQ(bytes_of(dir.path() / "input.txt"), input) << c.err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3) << c.err;
+  }
+}
+
 }  // namespace
