@@ -124,6 +124,9 @@ TEST_F(OutputFileTest, NewFileTakesTheUmask) {
 TEST_F(OutputFileTest, FailureOrNoCommitLeavesTheOldFile) {
   const std::string old(5000, 'o');
   put(at("out.mps"), old, 0640);
+  // The programs ignore SIGXFSZ in their entry, which this in-process test
+  // does not go through; check_file_size_limit.sh runs each program with the
+  // signal at its default, as a shell leaves it.
   const auto old_xfsz = ::signal(SIGXFSZ, SIG_IGN);
   struct rlimit saved {};
   ::getrlimit(RLIMIT_FSIZE, &saved);
